@@ -1,0 +1,63 @@
+#include "platform/desktop/type.h"
+
+#include <pango/pangocairo.h>
+
+namespace parlow {
+namespace {
+
+// Every text is shaped at this size and scaled, so that it is laid out alike on every screen.
+constexpr double kShapingSize = 100;
+
+using Layout = Owned<PangoLayout, g_object_unref>;
+
+Layout layOut(const std::string& text) {
+  const Owned<PangoContext, g_object_unref> context(
+      pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options.get());
+
+  const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_from_string(
+      "Andika, Noto Sans, Noto Sans Arabic, Noto Sans Hebrew, Noto Sans Devanagari, Noto Sans Thai, "
+      "Noto Sans CJK SC, Bold"));
+  pango_font_description_set_absolute_size(font.get(), kShapingSize * PANGO_SCALE);
+
+  Layout layout(pango_layout_new(context.get()));
+  const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+  pango_layout_set_text(layout.get(), g_strchomp(valid.get()),
+                        -1);  // a blank at the end would upset centring
+  return layout;
+}
+
+}  // namespace
+
+bool Type::installed() {
+  return pango_font_map_get_family(pango_cairo_font_map_get_default(), "Andika") != nullptr;
+}
+
+double Type::addPath(cairo_t* canvas, const std::string& text, const TextFormat& format) {
+  const Layout layout = layOut(text);
+  int units = 0;
+  pango_layout_get_size(layout.get(), &units, nullptr);
+  const double natural = pango_units_to_double(units) * format.size / kShapingSize;
+  const double shrink = format.maxWidth > 0 && natural > format.maxWidth ? format.maxWidth / natural : 1;
+  const double scale = shrink * format.size / kShapingSize;
+
+  cairo_save(canvas);
+  // A shrunk text keeps the height of its middle, not its baseline.
+  cairo_translate(canvas, format.left(natural * shrink), (shrink - 1) * format.size * 0.3);
+  cairo_scale(canvas, scale, scale);
+  cairo_move_to(canvas, 0, 0);
+  pango_cairo_layout_line_path(canvas, pango_layout_get_line_readonly(layout.get(), 0));
+  cairo_restore(canvas);
+  return natural * shrink;
+}
+
+int Type::missingGlyphs(const std::string& text) {
+  return pango_layout_get_unknown_glyphs_count(layOut(text).get());
+}
+
+}  // namespace parlow

@@ -1,0 +1,21 @@
+#include "tools/pack/picture_sets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tools/pack/sources.h"
+
+namespace parlow::pack {
+
+PictureSets loadPictureSets(const std::filesystem::path& nodeModules) {
+  PictureSets pictures;
+  for (const std::string set : {"noto", "circle-flags"}) {
+    auto json = nlohmann::json::parse(readSource(nodeModules / "@iconify-json" / set / "icons.json"));
+    for (auto& [name, icon] : json["icons"].items()) {
+      pictures[set + ":" + name] = {std::move(icon["body"].get_ref<std::string&>()),
+                                    icon.value("width", json["width"].get<double>())};
+    }
+  }
+  return pictures;
+}
+
+}  // namespace parlow::pack

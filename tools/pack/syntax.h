@@ -1,0 +1,25 @@
+#pragma once
+
+// The small languages inside SVG attributes. Each parser answers nothing for a malformed text.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/stage/package.h"
+
+namespace parlow::pack {
+
+std::optional<std::vector<double>> parseNumbers(std::string_view text);
+std::optional<Box> parseBox(std::string_view text);
+std::optional<Matrix> parseTransform(std::string_view text);
+// "#rgb" or "#rrggbb".
+std::optional<int> parseColor(std::string_view text);
+// "2-4 7".
+std::optional<std::vector<FrameRange>> parseFrames(std::string_view text);
+// "1: 0 0; 20: x y rotation scale alpha", the last three optional, the frames rising.
+std::optional<std::vector<MotionKey>> parseMotion(std::string_view text);
+// Points along the path, close enough together to give its bounds.
+std::optional<std::vector<Point>> tracePath(std::string_view data);
+
+}  // namespace parlow::pack
