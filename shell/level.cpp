@@ -1,0 +1,19 @@
+#include "shell/level.h"
+
+namespace parlow {
+
+void Level::finish(double ms) {
+  if (std::exchange(finished_, true)) return;
+  shell().options().setVisible(false);
+  shell().scoreFunc(number_);
+  shell().incFunc();
+  if (ms == 0) return tweeningFunc();
+  delay(ms, [this] { tweeningFunc(); });
+}
+
+void Level::tweeningFunc() const {
+  shell().stopTimer(number_);
+  shell().gotoAndStop(number_ == kLevels ? "scorepage" : "escapepage");
+}
+
+}  // namespace parlow
