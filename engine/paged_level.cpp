@@ -1,0 +1,86 @@
+#include "engine/paged_level.h"
+
+namespace parlow {
+
+PagedLevel::PagedLevel(int number, const Fittings& fittings)
+    : Level(number), strip(*this, fittings.strip), fittings_(fittings) {}
+
+void PagedLevel::page(const std::string& label, std::string parent, Action script) {
+  pages_[label] = {std::move(parent), std::move(script)};
+}
+
+PropKind& PagedLevel::prop(const std::string& name) {
+  PropKind& kind = props_.emplace_back();
+  classes.add(name, [this, &kind] { return std::make_shared<Prop>(*this, kind); });
+  return kind;
+}
+
+void PagedLevel::pickUp(const std::string& name, bool& taken, Action take) {
+  pickUps_[name] = {&taken, std::move(take)};
+}
+
+void PagedLevel::created() {
+  backButton().onPress([this] { backfun(); });
+}
+
+void PagedLevel::enterFrame() {
+  const auto found = pages_.find(label());
+  if (found == pages_.end()) return stage().console("the page '" + std::string(label()) + "' has no script");
+  const Page& page = found->second;
+  const bool roomView = page.parent.empty();
+
+  block(false);
+  backButton().setVisible(!roomView);
+  stage().expect({weak_from_this(), {}});
+  if (!roomView) {
+    backarray.push_back(page.parent);
+    expect(page.parent);
+  }
+  if (everyPage_) everyPage_();
+  enterPage(roomView);
+  if (page.script) page.script();
+}
+
+void PagedLevel::backfun() {
+  if (backarray.empty()) return;
+  const std::string parent = std::move(backarray.back());
+  backarray.pop_back();
+  gotoAndStop(parent);
+}
+
+void PagedLevel::expect(std::string_view page) {
+  Stage::Outlook outlook = stage().outlook();
+  if (const std::optional<int> frame = symbol().frameOf(page)) outlook.frames.push_back(*frame);
+  stage().expect(std::move(outlook));
+}
+
+void PagedLevel::armCloseUp(Clip& button, const std::string& page, Signal gesture) {
+  button.on(gesture, [this, page] { gotoAndStop(page); });
+  expect(page);
+}
+
+void PagedLevel::armHotspots(const std::vector<std::string>& bg1array, std::string_view stem) {
+  int number = 0;
+  for (const std::string& page : bg1array) armCloseUp(child(stem, ++number), page, Signal::press);
+}
+
+void PagedLevel::armPickUp(Clip& pickUp) {
+  pickUp.onPress([this, name = pickUp.name()] { take(name); });
+}
+
+void PagedLevel::take(const std::string& name) {
+  const auto found = pickUps_.find(name);
+  if (found == pickUps_.end()) return stage().console("'" + name + "' is nothing to pick up");
+  if (std::exchange(*found->second.taken, true)) return;
+  visit([&](Clip& clip) {
+    if (clip.name() == name) clip.setVisible(false);
+  });
+  found->second.take();
+}
+
+void PagedLevel::adopted(Clip& descendant) {
+  const auto found = pickUps_.find(descendant.name());
+  if (found != pickUps_.end() && *found->second.taken) descendant.setVisible(false);
+}
+
+}  // namespace parlow
