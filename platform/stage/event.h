@@ -27,7 +27,7 @@ enum class Signal {
   deactivate,
 };
 
-// In g, along the device's axes.
+// In g, gravity included: x runs along the screen to the right, y up it, and z out of it.
 struct Acceleration {
   double x = 0;
   double y = 0;

@@ -37,6 +37,7 @@ void Schedule::add(Clip& owner, Tween tween) {
   tweens_.push_back({owner.shared_from_this(), std::move(tween), now_, owner.position(), owner.scale(),
                      owner.alpha(), completion});
   apply(tweens_.back());
+  if (tweens_.back().to.seconds == 0) tweens_.pop_back();  // it has arrived, and must not hold the clip there
 }
 
 std::optional<double> Schedule::nextDue() const {

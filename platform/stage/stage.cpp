@@ -139,6 +139,7 @@ void Stage::runFrame() {
 
 void Stage::advance(double ms) {
   const double end = schedule_.now() + ms;
+  endTurn();  // of whatever was done to the tree from outside an event
   for (bool more = true; more;) {
     const Turn turn(*this);
     const double due = schedule_.nextDue().value_or(HUGE_VAL);

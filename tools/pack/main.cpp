@@ -1,9 +1,11 @@
 // pack ROOT OUTPUT: builds the package from ROOT/assets, ROOT/shell/strings and ROOT/node_modules.
+// Beside it go OUTPUT.first and OUTPUT.rest, the same package in two instalments for the browser.
 
 #include <fstream>
 #include <iostream>
 #include <set>
 
+#include "platform/stage/instalments.h"
 #include "platform/stage/samples.h"
 #include "tools/pack/score.h"
 #include "tools/pack/timelines.h"
@@ -36,6 +38,11 @@ void run(const fs::path& root, const fs::path& output) {
   for (const fs::path& score : filesIn(root / "assets/sounds")) {
     package.files.push_back(packSound(score.stem().string(), renderScore(score.string(), readSource(score))));
   }
+  const Symbol* screens = package.symbol("screens");
+  if (screens == nullptr) throw Refusal("the assets export no symbol 'screens'");
+  const Instalments parts = Instalments::of(package, *screens);
+  save(parts.first, output.string() + ".first");
+  save(parts.rest, output.string() + ".rest");
   save(package, output);
 }
 

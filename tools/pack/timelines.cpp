@@ -270,8 +270,8 @@ class Compiler {
     const Cursor painted{.groups = {art_.opening(cursor.paint)}};
     addArt(art_.markup(element, 1, true), art_.bounds(element, 1, cursor.paint, true), painted, alone);
     endRun(alone);
-    if (alone.symbol.placements.empty()) return;
     Placement picture = placed(element, cursor, draft.symbol);
+    if (alone.symbol.placements.empty()) return;
     picture.index = alone.symbol.placements.front().index;
     draft.symbol.placements.push_back(std::move(picture));
   }

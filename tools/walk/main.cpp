@@ -1,8 +1,7 @@
-// walk LEVEL FOLDER: plays a room's walkthrough and writes into the folder a picture of each step, contact
-// sheets of them, and the driver's commands that replay it.
+// walk LEVEL FOLDER: plays a room's walkthrough, and writes a picture of each step and contact sheets of
+// them. walk LEVEL: prints the driver's commands that play it.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/desktop/painter.h"
@@ -59,14 +58,17 @@ class Album {
   int sheets_ = 0;
 };
 
-int walk(const RoomGuide& guide, const fs::path& folder) {
-  fs::create_directories(folder);
-  std::ofstream commands(folder / "commands.txt");
+int walk(const RoomGuide& guide, const char* folder) {
   Player player;
   player.enterLevel(guide.level);
-  Album album(folder, player.rig().stage());
-  player.onInput = [&](const std::string& command) { commands << command << '\n'; };
-  player.onPause = [&](std::string_view after) { album.add(player.page() + "-" + std::string(after)); };
+  std::optional<Album> album;
+  if (folder == nullptr) {
+    player.onInput = [](const std::string& command) { std::cout << command << '\n'; };
+  } else {
+    fs::create_directories(folder);
+    album.emplace(folder, player.rig().stage());
+    player.onPause = [&](std::string_view after) { album->add(player.page() + "-" + std::string(after)); };
+  }
   player.pause("start");
   try {
     guide.walkthrough(player);
@@ -84,8 +86,9 @@ int walk(const RoomGuide& guide, const fs::path& folder) {
 
 int main(int argc, char** argv) {
   for (const parlow::RoomGuide& guide : parlow::roomGuides()) {
-    if (argc == 3 && parlow::parseInt(argv[1]) == guide.level) return parlow::walk(guide, argv[2]);
+    if ((argc == 2 || argc == 3) && parlow::parseInt(argv[1]) == guide.level)
+      return parlow::walk(guide, argv[2]);
   }
-  std::cerr << "usage: walk LEVEL FOLDER\n";
+  std::cerr << "usage: walk LEVEL [FOLDER]\n";
   return 2;
 }

@@ -1,0 +1,21 @@
+// Ways through the game as the driver's commands, for replaying on the real hosts.
+
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const BUILD = fileURLToPath(new URL("../build", import.meta.url));
+
+export const TO_TITLE = ["wait 5200"];
+export const PLAY = ["tap 550 490", "wait 600"];
+
+// From the level select screen's first page.
+export function enter(level) {
+  const pages = Array.from({ length: (level - 1) >> 1 }, () => ["tap 1020 290", "wait 1300"]);
+  return [...pages.flat(), `tap ${level === 9 ? 550 : level % 2 ? 350 : 750} 280`, "wait 800"];
+}
+
+// The driver's commands that play a room from its first page.
+export function walkthrough(level) {
+  return execFileSync(join(BUILD, "walk"), [String(level)], { encoding: "utf8" }).trim().split("\n");
+}
