@@ -7,7 +7,5 @@ source tools/setup.sh
 install_packages "${GAME_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 install_node_modules
 tools/format.sh --check
-for preset in default sanitize; do
-  build $preset
-  ctest --preset $preset --parallel "$(nproc)"
-done
+for preset in default web sanitize; do build $preset; done
+for preset in default sanitize; do ctest --preset $preset --parallel "$(nproc)"; done

@@ -4,7 +4,7 @@ readonly GAME_PACKAGES=(ca-certificates g++ cmake ninja-build pkg-config libsdl2
   libcairo2-dev libpango1.0-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   fonts-sil-andika fonts-noto-core fonts-noto-cjk)
 readonly WEB_PACKAGES=(emscripten)
-readonly TEST_PACKAGES=(clang-format xvfb xauth xdotool x11-apps chromium)
+readonly TEST_PACKAGES=(clang-format xvfb xauth xdotool chromium)
 
 install_packages() {
   local missing=() package sudo=()

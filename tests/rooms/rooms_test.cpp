@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/environment.h"
 #include "tests/support/restless.h"
 
 namespace parlow {
@@ -35,12 +36,11 @@ TEST_P(EveryRoom, IsPlayedToTheEndByTapsAndItsScoreIsSaved) {
 
 // PARLOW_SEEDS=200 in the environment runs more seeds.
 TEST_P(EveryRoom, IsFinishedByARestlessPlayer) {
-  const char* asked = std::getenv("PARLOW_SEEDS");
-  for (int seed = 1; seed <= parseInt(asked != nullptr ? asked : "").value_or(3); ++seed) {
+  for (int seed = 1; seed <= fromEnvironment("PARLOW_SEEDS", 3); ++seed) {
     SCOPED_TRACE(numbered("seed ", seed));
     Player player({.seed = static_cast<uint64_t>(seed)});
     player.enterLevel(GetParam().level);
-    ASSERT_NO_THROW(playRestlessly(player, GetParam(), seed));
+    playRestlessly(player, GetParam(), seed);
     expectFinished(player);
   }
 }

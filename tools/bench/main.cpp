@@ -1,0 +1,110 @@
+// Replays every room's walkthrough with real drawing at 1280 x 720, and prints how long pictures took.
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <sstream>
+#include <thread>
+
+#include "platform/desktop/painter.h"
+#include "tests/rooms/guides.h"
+
+namespace parlow {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kDisplayFrameMs = 1000.0 / 60;
+
+struct Timings {
+  std::vector<double> ms;
+
+  void print(const char* what) {
+    if (ms.empty()) return;
+    std::ranges::sort(ms);
+    std::printf("%-52s median %5.1f ms, 95 %% %5.1f ms, worst %5.1f ms (%zu)\n", what, ms[ms.size() / 2],
+                ms[ms.size() * 95 / 100], ms.back(), ms.size());
+  }
+};
+
+class Bench {
+ public:
+  // The walkthrough is recorded first, so that its own looking around is not timed.
+  void replay(const RoomGuide& guide) {
+    std::vector<std::string> commands;
+    Player recorded;
+    recorded.onInput = [&](const std::string& command) { commands.push_back(command); };
+    recorded.enterLevel(guide.level);
+    guide.walkthrough(recorded);
+
+    Player player;
+    for (const std::string& command : commands) run(player, command);
+  }
+
+  void print() {
+    taps_.print("tap to picture");
+    played_.print("a frame of the real-time games and played animations");
+    others_.print("any other frame (slides, steps, jumps of page)");
+  }
+
+ private:
+  void run(Player& player, const std::string& command) {
+    std::string name;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    std::istringstream(command) >> name >> x >> y >> z;
+    Stage& stage = player.rig().stage();
+    if (name == "wait") return wait(player, x);
+    time(stage, name == "tap" ? taps_ : others_, [&] {
+      if (name == "tap" || name == "down") stage.pointer().down(Rig::kFinger, {x, y});
+      if (name == "move") stage.pointer().move(Rig::kFinger, {x, y});
+      if (name == "tap" || name == "up") stage.pointer().up(Rig::kFinger, {x, y});
+      if (name == "accel") stage.accelerate({x, y, z});
+      stage.advance(0);
+    });
+    if (name == "tap") letThreadsDrawAhead();
+  }
+
+  void wait(Player& player, double ms) {
+    Stage& stage = player.rig().stage();
+    while (ms > 0) {
+      bool playing = false;
+      if (Clip* level = player.rig().level())
+        level->visit([&](Clip& clip) { playing = playing || clip.playing(); });
+      const double step = std::min(ms, kDisplayFrameMs);
+      time(stage, playing ? played_ : others_, [&] { stage.advance(step); });
+      ms -= step;
+    }
+  }
+
+  void time(Stage& stage, Timings& timings, const Action& act) {
+    const Clock::time_point start = Clock::now();
+    act();
+    if (!stage.takeChanged() || painter_.paint(stage).empty()) return;
+    timings.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    painter_.drawAhead(stage);
+  }
+
+  // A child takes half a second to the next tap. What is left of it once the threads are idle is skipped.
+  static void letThreadsDrawAhead() {
+    const Clock::time_point nextTap = Clock::now() + 500ms;
+    for (std::clock_t used = 0; Clock::now() < nextTap && std::clock() - used > CLOCKS_PER_SEC / 1000;) {
+      used = std::clock();
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+
+  Painter painter_{realPackage(), {1280, 720}};
+  Timings taps_, played_, others_;
+};
+
+}  // namespace
+}  // namespace parlow
+
+int main() {
+  parlow::Bench bench;
+  for (const parlow::RoomGuide& guide : parlow::roomGuides()) bench.replay(guide);
+  bench.print();
+}
