@@ -35,6 +35,7 @@ TEST(Pack, RefusesMistakesWithFileAndLine) {
       {"<image href='noto:unicorn' width='9'/>", "missing picture 'noto:unicorn'"},
       {"<g id='loop'><use href='#loop'/></g>", "holds itself"},
       {"<path d='M0 0 L5'/>", "malformed d"},
+      {"<clipPath><g/></clipPath>", "plain shapes only"},
       {"<g data-nmae='a'/>", "not supported"},
       {"<rect width=5/>", ""},
   };

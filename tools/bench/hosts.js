@@ -57,16 +57,16 @@ async function measureWindow() {
 function watchDrawing() {
   Object.assign(window, { latencies: [], pictures: 0 });
   let touched;
-  for (const type of ["pointerdown", "pointerup"]) addEventListener(type, event => (touched = event.timeStamp), true);
-  const fillRect = CanvasRenderingContext2D.prototype.fillRect;
-  CanvasRenderingContext2D.prototype.fillRect = function (...box) {
+  addEventListener("pointerdown", event => (touched = event.timeStamp), true);
+  const clip = CanvasRenderingContext2D.prototype.clip; // every picture begins with one
+  CanvasRenderingContext2D.prototype.clip = function () {
     if (this.canvas.isConnected) {
       const since = touched;
       touched = undefined;
       ++pictures;
       if (since) requestAnimationFrame(() => setTimeout(() => latencies.push(performance.now() - since)));
     }
-    fillRect.apply(this, box);
+    clip.call(this);
   };
 }
 
@@ -80,7 +80,7 @@ async function measureBrowser() {
   await phone.play([...TO_TITLE, "wait 1000", ...PLAY, ...enter(2), "wait 3000"]);
   const before = await phone.page.evaluate(() => pictures);
   await sleep(5000);
-  report("pictures drawn in 5 s on a still page", (await phone.page.evaluate(() => pictures)) - before);
+  report("things drawn in 5 s on a still page", (await phone.page.evaluate(() => pictures)) - before);
 
   await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   await phone.page.evaluate(() => (latencies = []));
@@ -88,6 +88,7 @@ async function measureBrowser() {
   const commands = walkthrough(2);
   const taps = commands.slice(0, commands.findIndex(line => line.startsWith("down")));
   await phone.play(taps.flatMap((line, at) => (line.startsWith("tap") && taps[at + 1]?.startsWith("tap") ? [line, "wait 500"] : [line])));
+  if (process.env.RAW) console.log((await phone.page.evaluate(() => latencies)).map(Math.round).join(" "));
   const ms = (await phone.page.evaluate(() => latencies)).sort((a, b) => a - b).map(Math.round);
   const at = share => ms[Math.floor((ms.length - 1) * share)];
   report("tap to picture, processor slowed four times", `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);

@@ -29,7 +29,6 @@ export class Painter {
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
     context.save();
     this.clip(damage);
-    context.fillRect(...damage);
     context.lineJoin = context.lineCap = "round";
     items.forEach((item, index) => {
       if (!overlap(item.area, damage)) return;

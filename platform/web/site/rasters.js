@@ -32,14 +32,14 @@ export class Rasters {
     return entry;
   }
 
-  // A promise of its canvas.
+  // A promise of its pixels.
   get(raster) {
     const known = this.touch(raster);
-    if (known) return known.canvas;
-    const entry = { bytes: bytesOf(raster), canvas: this.rasterise(raster) };
+    if (known) return known.pixels;
+    const entry = { bytes: bytesOf(raster), pixels: this.rasterise(raster) };
     this.entries.set(raster.join(), entry);
     this.bytes += entry.bytes;
-    return entry.canvas;
+    return entry.pixels;
   }
 
   // Frees the oldest until the budget holds, but none of `inUse`.
@@ -50,24 +50,23 @@ export class Rasters {
       if (kept.has(key)) continue;
       this.entries.delete(key);
       this.bytes -= entry.bytes;
-      entry.canvas.then(canvas => (canvas.width = canvas.height = 0)); // Safari frees it no sooner
+      entry.pixels.then(pixels => pixels.close?.());
     }
   }
 
   async rasterise(raster) {
-    const canvas = makeCanvas(raster[5], raster[6]);
     const image = new Image();
-    const address = URL.createObjectURL(new Blob([this.svgOf(raster)], { type: "image/svg+xml" }));
-    const loaded = await new Promise(resolve => {
-      image.onload = () => resolve(true);
-      image.onerror = () => resolve(false);
-      image.src = address;
-    });
-    if (loaded) canvas.getContext("2d").drawImage(image, 0, 0);
-    else console.error(`picture ${raster[0]} cannot be drawn`);
-    URL.revokeObjectURL(address);
-    // A browser may only have noted the drawing. Using the canvas makes it do the work now.
-    makeCanvas(1, 1).getContext("2d").drawImage(canvas, 0, 0);
-    return canvas;
+    image.src = URL.createObjectURL(new Blob([this.svgOf(raster)], { type: "image/svg+xml" }));
+    await new Promise(resolve => (image.onload = image.onerror = resolve));
+    try {
+      return await createImageBitmap(image); // where it can, the browser does this on another thread
+    } catch {
+      const canvas = makeCanvas(raster[5], raster[6]);
+      if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0);
+      else console.error(`picture ${raster[0]} cannot be drawn`);
+      return canvas;
+    } finally {
+      URL.revokeObjectURL(image.src);
+    }
   }
 }
