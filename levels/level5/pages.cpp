@@ -12,11 +12,11 @@ void level5::addPages() {
     if (!a[25]) hide("draw_mc1.drw_hit");
   });
 
-  const std::pair<const char*, std::vector<int>> kThingsToTake[] = {
+  const std::pair<const char*, std::vector<int>> thingsToTake[] = {
       {"z1", {1, 2}}, {"z3", {12}}, {"z4", {6}},  {"z5", {7}},   {"z6", {8}},   {"z8", {18}},
       {"z11", {4}},   {"z12", {3}}, {"z13", {5}}, {"z14", {11}}, {"z22", {10}},
   };
-  for (const auto& [label, items] : kThingsToTake) {
+  for (const auto& [label, items] : thingsToTake) {
     page(label, "bg1", [this, items = items] {
       for (const int item : items) armPickUp(item);
     });

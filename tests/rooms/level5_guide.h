@@ -18,7 +18,7 @@ void tapTinsOpen(Player& player);
 void buyPaper(Player& player);
 // With the heart key.
 void fetchHands(Player& player);
-// With the three hands placed.
+// With the cabinet open.
 void fetchCrank(Player& player);
 // With the heart key: all the rest.
 void leave(Player& player);
