@@ -1,0 +1,106 @@
+#include "levels/level5/level5.h"
+
+namespace parlow {
+
+void level5::addRoomProps() {
+  const auto hideBackButton = [this](Prop&) { backButton().setVisible(false); };
+
+  prop("sandpit").steps(2, 4, 200).sets(4, a[1]).offers(4, {"stobj9"});
+  prop("heartDrawer")
+      .steps(2, 3, 200)
+      .sets(3, a[9])
+      .hitArea(3, "key_hit1", 4)
+      .sets(4, a[10])
+      .offers(4, {"stobj24"});
+  prop("pillowDrawer").hitArea(1, "drw_hit", 2).sets(2, a[25]).offers(2, {"stobj29"});
+  prop("musicBox").offers(2, {"hand1"});
+  prop("cabinet").offers(2, {"stobj31"});
+
+  PropKind& boxes = prop("nestedBoxes").offers(7, {"stobj28"});
+  for (int box = 1; box <= 6; ++box)
+    boxes.hitArea(box, numbered("box", box) + "_hit", box + 1).sets(box + 1, a[17 + box]);
+
+  prop("window")
+      .on(5, hideBackButton)
+      .hitArea(5, "sg_hit2", 6)
+      .steps(6, 8, 200)
+      .on(8, [this](Prop&) { backButton().setVisible(true); })
+      .sets(8, a[26])
+      .offers(8, {"stobj30"});
+  prop("padlock").on(2, hideBackButton).steps(2, 3, 200).sets(3, a[27]).jumps(3, "z21", 200);
+  prop("door").hitArea(3, "door1_hit", 4).finale(4, 100);
+}
+
+void level5::addPanelProps() {
+  const auto returnScissors = [this](Prop&) { freefun(); };
+
+  prop("bowlPanel").offers(1, {"stobj15"});
+  prop("bagPanel").offers(1, {"stobj14"});
+  prop("teacupPanel").offers(1, {"stobj16"});
+  prop("bucketPanel").offers(1, {"stobj13"});
+  prop("gumballPanel").target(1, "coin_hit");
+  prop("parcelPanel").target(1, "box_hit");
+  prop("gramophonePanel").target(1, "rnd_hit");
+  prop("pillowPanel").target(1, "billow_hit");
+
+  prop("gumballs").steps(2, 5, 100).sets(5, a[12]).hitArea(5, "paper_hit", 6).offers(6, {"stobj26"});
+  prop("parcel").steps(2, 5, 200).sets(5, a[2]).on(5, returnScissors).offers(5, {"stobj20"});
+  prop("pillow").steps(2, 7, 100).sets(7, a[28]).on(7, returnScissors).offers(7, {"hand3"});
+  prop("gramophone").steps(2, 3, 200).sets(3, a[16]);
+  prop("book").hitArea(1, "book_hit", 2).sets(2, a[11]).offers(2, {"stobj25"});
+  prop("paper").hitArea(1, "paper_hit", 2).sets(2, a[13]);
+  prop("egg")
+      .hitArea(1, "st_hit", 2)
+      .sets(2, a[44])
+      .target(2, "st1_hit")
+      .steps(3, 4, 100)
+      .sets(4, a[43])
+      .offers(4, {"stobj32"});
+  prop("till").hitArea(1, "bk_hit", 2).sets(3, a[14]).offers(3, {"stobj27"});
+  prop("lunchBox").hitArea(1, "bs_hit", 2).offers(3, {"hand2"}).on(3, [this](Prop& box) {
+    int dial = 0;
+    for (const int face : clarray) box.child("r", ++dial).gotoAndStop(face);
+  });
+
+  for (int candy = 1; candy <= 3; ++candy) addCandy(candy);
+  addTin(1, "hts1");
+  addTin(2, "hits2");
+  addTin(3, "hts3");
+}
+
+// Whichever candy is unwrapped third holds the strawberry. A second tap brings it forward, alone.
+void level5::addCandy(int candy) {
+  const std::string secondHitArea = candy == 1 ? "shr_hit" : numbered("shr_hit", candy - 1);
+  prop(numbered("candy", candy))
+      .hitArea(1, numbered("s_hit", candy), 2)
+      .on(2,
+          [=, this](Prop& wrapper) {
+            bool& holdsPrize = a[2 + candy];
+            if (++counta == 3) holdsPrize = true;
+            wrapper.child("stobj22").setVisible(holdsPrize);
+            if (holdsPrize) wrapper.child(secondHitArea).onPress([&wrapper] { wrapper.gotoAndStop(3); });
+          })
+      .offers(3, {"stobj22"})
+      .on(3, [=, this](Prop&) {
+        for (int n = 1; n <= 3; ++n) child("panel10.obj", 13 + n).setVisible(n == candy);
+      });
+}
+
+// The first tap starts a tin; then taps and shakes both loosen its lid. The one emptied third holds the key.
+void level5::addTin(int tin, const std::string& hitArea) {
+  constexpr int kEmptied = 7;
+  prop(numbered("tin", tin))
+      .opener(1, hitArea, PropKind::kNext)
+      .sets(2, a[28 + tin])
+      .on(2, [this](Prop& content) { shakefun(content, kEmptied); })
+      .sets(6, a[31 + tin])
+      .on(6, [](Prop& content) { content.hide("key"); })
+      .on(kEmptied,
+          [=, this](Prop& content) {
+            a[5 + tin] = ++kk1 == 3;
+            content.child("stobj23").setVisible(a[5 + tin]);
+          })
+      .offers(kEmptied, {"stobj23"});
+}
+
+}  // namespace parlow
