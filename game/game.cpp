@@ -2,6 +2,7 @@
 
 #include "levels/level2/level2.h"
 #include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
 #include "widgets/table.h"
 
 namespace parlow {
@@ -12,6 +13,7 @@ Registry gameClasses(const Config& config) {
   addWidgetClasses(classes);
   classes.add<level2>("level2", "level2");
   classes.add<level5>("level5", "level5");
+  classes.add<level6>("level6", "level6");
   return classes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/rooms/level2_guide.h"
 #include "tests/rooms/level5_guide.h"
+#include "tests/rooms/level6_guide.h"
 
 namespace parlow {
 
@@ -9,6 +10,7 @@ const std::vector<RoomGuide>& roomGuides() {
   static const std::vector<RoomGuide> guides = {
       study::guide(),
       sweetShop::guide(),
+      circus::guide(),
   };
   return guides;
 }
