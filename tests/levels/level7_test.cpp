@@ -64,8 +64,10 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   EXPECT_FALSE(player.canTap("back_btn"));
   player.wait(20);
   player.tapAtOnce("back_btn");
-  player.tap({"back_btn", "hit1"});
-  player.tap("thing10");  // the jump of the page that was left does not come after
+  player.tapAtOnce("back_btn");
+  player.tap("hit1");
+  player.expectPage("zoom1");  // the jump of the page that was left does not come after
+  player.tap({"back_btn", "hit10", "thing10"});
 }
 
 TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
