@@ -3,6 +3,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 #include "widgets/table.h"
 
 namespace parlow {
@@ -14,6 +15,7 @@ Registry gameClasses(const Config& config) {
   classes.add<level2>("level2", "level2");
   classes.add<level5>("level5", "level5");
   classes.add<level6>("level6", "level6");
+  classes.add<level7>("level7", "level7");
   return classes;
 }
 

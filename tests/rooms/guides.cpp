@@ -3,6 +3,7 @@
 #include "tests/rooms/level2_guide.h"
 #include "tests/rooms/level5_guide.h"
 #include "tests/rooms/level6_guide.h"
+#include "tests/rooms/level7_guide.h"
 
 namespace parlow {
 
@@ -11,6 +12,7 @@ const std::vector<RoomGuide>& roomGuides() {
       study::guide(),
       sweetShop::guide(),
       circus::guide(),
+      nursery::guide(),
   };
   return guides;
 }
