@@ -79,6 +79,7 @@ void completeTugboat(Player& player) {
   player.select(9);
   for (const int part : {12, 13, 11}) player.use(part, numbered("hitstobj", part - 5));
   player.wait(600);
+  player.pause("hoisted");
   player.tap({"st", "close9"});
 }
 
@@ -90,7 +91,10 @@ void fetchKey(Player& player) {
 
 void clearWinch(Player& player) {
   player.tap("hit6");
-  player.use(14, "hitstobj9");
+  player.select(14);
+  player.tapAtOnce("hitstobj9");
+  player.pause("wound");
+  player.wait(300);
   player.expectPage("bg1");
 }
 
