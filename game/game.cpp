@@ -4,6 +4,7 @@
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
+#include "levels/level8/level8.h"
 #include "widgets/table.h"
 
 namespace parlow {
@@ -16,6 +17,7 @@ Registry gameClasses(const Config& config) {
   classes.add<level5>("level5", "level5");
   classes.add<level6>("level6", "level6");
   classes.add<level7>("level7", "level7");
+  classes.add<level8>("level8", "level8");
   return classes;
 }
 

@@ -4,6 +4,7 @@
 #include "tests/rooms/level5_guide.h"
 #include "tests/rooms/level6_guide.h"
 #include "tests/rooms/level7_guide.h"
+#include "tests/rooms/level8_guide.h"
 
 namespace parlow {
 
@@ -13,6 +14,7 @@ const std::vector<RoomGuide>& roomGuides() {
       sweetShop::guide(),
       circus::guide(),
       nursery::guide(),
+      beach_hut::guide(),
   };
   return guides;
 }
