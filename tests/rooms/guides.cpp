@@ -10,11 +10,7 @@ namespace parlow {
 
 const std::vector<RoomGuide>& roomGuides() {
   static const std::vector<RoomGuide> guides = {
-      study::guide(),
-      sweetShop::guide(),
-      circus::guide(),
-      nursery::guide(),
-      beach_hut::guide(),
+      study::guide(), sweetShop::guide(), circus::guide(), nursery::guide(), beach_hut::guide(),
   };
   return guides;
 }
