@@ -31,10 +31,10 @@ void PagedLevel::enterFrame() {
 
   block(false);
   backButton().setVisible(!roomView);
-  stage().expect({weak_from_this(), {}});
+  oneTapAway_.clear();
   if (!roomView) {
     backarray.push_back(page.parent);
-    expect(page.parent);
+    oneTapAway_.push_back(page.parent);
   }
   if (everyPage_) everyPage_();
   enterPage(roomView);
@@ -48,15 +48,17 @@ void PagedLevel::backfun() {
   gotoAndStop(parent);
 }
 
-void PagedLevel::expect(std::string_view page) {
-  Stage::Outlook outlook = stage().outlook();
-  if (const std::optional<int> frame = symbol().frameOf(page)) outlook.frames.push_back(*frame);
-  stage().expect(std::move(outlook));
+void PagedLevel::foresee(Outlook& outlook) const {
+  Level::foresee(outlook);
+  for (const std::string& page : oneTapAway_) {
+    if (const std::optional<int> frame = symbol().frameOf(page))
+      outlook.frames.push_back({&symbol(), *frame});
+  }
 }
 
 void PagedLevel::armCloseUp(Clip& button, const std::string& page, Signal gesture) {
   button.on(gesture, [this, page] { gotoAndStop(page); });
-  expect(page);
+  oneTapAway_.push_back(page);
 }
 
 void PagedLevel::armHotspots(const std::vector<std::string>& bg1array, std::string_view stem) {

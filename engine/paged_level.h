@@ -65,6 +65,7 @@ class PagedLevel : public Level {
 
   void created() override;
   void adopted(Clip& descendant) override;
+  void foresee(Outlook& outlook) const override;
 
  private:
   struct Page {
@@ -78,7 +79,6 @@ class PagedLevel : public Level {
   };
 
   void enterFrame() final;
-  void expect(std::string_view page);
 
   const Fittings fittings_;
   std::map<std::string, Page, std::less<>> pages_;
@@ -87,6 +87,7 @@ class PagedLevel : public Level {
   std::map<std::string, PickUp, std::less<>> pickUps_;
   // Every close-up pushes its parent each time it shows, so only the top is ever read.
   std::vector<std::string> backarray;
+  std::vector<std::string> oneTapAway_;  // pages
 };
 
 }  // namespace parlow

@@ -80,6 +80,13 @@ Clip& Room::clipOf(const Panel& panel, std::string_view stem, const Clip& parent
   return parent.child(numbered(stem, panel.number != 0 ? panel.number : panel.item) += panelStyle_.suffix);
 }
 
+void Room::foresee(Outlook& outlook) const {
+  for (const Panel& panel : panels_) {
+    if (strip.holds(panel.item)) outlook.clips.push_back(&clipOf(panel, "panel", *this));
+  }
+  if (examined_ == nullptr) PagedLevel::foresee(outlook);
+}
+
 void Room::coverPage(bool covered) {
   shell().ophide().setVisible(covered);
   child("shade").setVisible(covered);

@@ -110,6 +110,7 @@ class Room : public PagedLevel, public WidgetHost {
     std::vector<Effect> effects;
   };
 
+  void foresee(Outlook& outlook) const override;
   void selectfun(int item);
   void hitobject(Clip& target);
   Clip& clipOf(const Panel& panel, std::string_view stem, const Clip& parent) const;

@@ -13,7 +13,12 @@ void Level::finish(double ms) {
 
 void Level::tweeningFunc() const {
   shell().stopTimer(number_);
-  shell().gotoAndStop(number_ == kLevels ? "scorepage" : "escapepage");
+  shell().gotoAndStop(nextScreen());
+}
+
+void Level::foresee(Outlook& outlook) const {
+  const Symbol& screens = shell().symbol();
+  if (finished_) outlook.frames.push_back({&screens, screens.frameOf(nextScreen()).value_or(1)});
 }
 
 }  // namespace parlow

@@ -17,11 +17,15 @@ class Level : public Clip {
  protected:
   void startLevelTimer() const { shell().startTimer(number_); }
 
+  void foresee(Outlook& outlook) const override;
+
   Registry& classes;  // known inside this level only
 
  private:
   // The hand-back: on to the level complete screen, or after the last level to the totals.
   void tweeningFunc() const;
+
+  const char* nextScreen() const { return number_ == kLevels ? "scorepage" : "escapepage"; }
 
   const int number_;
   bool finished_ = false;

@@ -52,6 +52,7 @@ class Mainclass : public Clip {
   void showOrLoad(AdClient::Format format, const std::string& unit);
 
   // screens.cpp
+  void foresee(Outlook& outlook) const override;
   void titleScreen();
   void levelSelectScreen();
   void levelScreen();

@@ -7,9 +7,27 @@ namespace parlow {
 namespace {
 
 constexpr int kLastStripPage = 4;
+constexpr int kTilesOnAPage = 2;
 constexpr double kStripPageWidth = 810;
 
 }  // namespace
+
+void Mainclass::foresee(Outlook& outlook) const {
+  const auto screen = [&](std::string_view label) {
+    outlook.frames.push_back({&symbol(), symbol().frameOf(label).value_or(1)});
+  };
+  // Pictures that are still downloading cannot be drawn.
+  if (label().empty() && stage().loadProgress() == 1) screen("playPage");
+  if (label() == "playPage" || label() == "escapepage") screen("levelpage");
+  if (label() == "scorepage") screen("compage");
+  if (label() != "levelpage") return;
+  for (int level = 1; level <= kLevels; ++level) {
+    const int pagesAway = std::abs((level - 1) / kTilesOnAPage - cc);
+    const Symbol* room = stage().package().symbol(numbered("level", level));
+    if (pagesAway == 0 && room != nullptr) outlook.frames.push_back({room, 1});
+    if (pagesAway == 1) outlook.clips.push_back(&child("coml.comlevel").child("levl", level));
+  }
+}
 
 void Mainclass::titleScreen() {
   startfunloc();

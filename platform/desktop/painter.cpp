@@ -53,11 +53,7 @@ Box Painter::paint(const Stage& stage) {
   return changed;
 }
 
-void Painter::drawAhead(const Stage& stage) {
-  const std::vector<int> frames =
-      stage.outlook().clip.expired() ? std::vector<int>() : stage.outlook().frames;
-  if (std::exchange(framesAhead_, frames) != frames) cache_.drawAhead(rastersAhead(stage, size_));
-}
+void Painter::drawAhead(const Stage& stage) { cache_.drawAhead(rastersAhead(stage, size_)); }
 
 bool Painter::writePng(const std::string& path) const {
   return cairo_surface_write_to_png(image_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;

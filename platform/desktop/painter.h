@@ -30,7 +30,6 @@ class Painter {
   Surface image_;
   RasterCache cache_;
   Scene scene_;
-  std::vector<int> framesAhead_;
 };
 
 }  // namespace parlow

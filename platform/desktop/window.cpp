@@ -165,7 +165,7 @@ void Window::present(Stage& stage) {
     SDL_BlitSurface(image.get(), &rect, target, &rect);
     SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1);
   }
-  painter_->drawAhead(stage);
+  if (!area.empty()) painter_->drawAhead(stage);
 }
 
 }  // namespace parlow

@@ -46,6 +46,17 @@ struct Polyline {
   bool operator==(const Polyline&) const = default;
 };
 
+// What the player may see next, for a host that draws ahead. The likeliest comes first.
+struct Outlook {
+  struct Frame {
+    const Symbol* symbol;  // shown from the stage's origin
+    int number;
+  };
+
+  std::vector<const Clip*> clips;  // that may slide in from beyond the screen
+  std::vector<Frame> frames;
+};
+
 // A node of the display tree: a timeline of numbered frames, each with its art and its named children.
 //
 // References to clips stay valid until the stage's current turn (one input event, one delay, one frame) is
@@ -109,6 +120,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void stop() { setPlaying(false); }
   // Adds to what runs each time the frame is entered.
   void script(int frame, Action action) { scripts_.emplace(frame, std::move(action)); }
+
+  // Adds what one more tap may bring. The next frame of a clip in reach is foreseen without this.
+  virtual void foresee(Outlook& /*outlook*/) const {}
 
   // ---- The look
 

@@ -1,5 +1,7 @@
 #include "platform/stage/scene.h"
 
+#include <set>
+
 #include "platform/stage/controls.h"
 
 namespace parlow {
@@ -60,15 +62,20 @@ class Composer {
     if (clip.glow()) addGlow(*clip.glow(), first, context);
   }
 
-  // A frame as it stands before any script has run.
-  void addFrame(const Symbol& symbol, int frame, const Context& context) {
+  // A frame that is not showing yet. A child that `like` has too is taken to look as it does there.
+  void addFrame(const Symbol& symbol, int frame, const Clip* like, const Context& context) {
     for (const Placement& placement : symbol.placements) {
-      if (!placement.standsOn(frame) || placement.hidden) continue;
+      if (!placement.standsOn(frame)) continue;
       if (placement.kind == Placement::picture) addPicture(placement, frame, context);
       if (placement.kind != Placement::clip) continue;
+      const Symbol& inside = stage_.package().symbols[placement.index];
+      const Clip* twin = like != nullptr && !placement.name.empty() ? like->find(placement.name) : nullptr;
+      if (twin != nullptr && &twin->symbol() != &inside) twin = nullptr;
+      if (twin != nullptr ? !twin->visible() : placement.hidden) continue;
       Context inner = context;
       inner.matrix = context.matrix * placement.matrix * placement.motionOn(frame);
-      addFrame(stage_.package().symbols[placement.index], 1, inner);
+      if (placement.mask) inner.window = context.window.intersected(inner.matrix.map(*placement.mask));
+      addFrame(inside, twin != nullptr ? twin->frame() : 1, twin, inner);
     }
   }
 
@@ -157,16 +164,30 @@ Scene compose(const Stage& stage, ScreenSize screen) {
 }
 
 std::vector<Raster> rastersAhead(const Stage& stage, ScreenSize screen) {
-  const std::shared_ptr<Clip> clip = stage.outlook().clip.lock();
-  if (!clip) return {};
   Composer composer(stage, screen);
-  Context context = wholeScreen(screen);
-  context.matrix = context.matrix * clip->toStage();
-  for (const int frame : stage.outlook().frames) composer.addFrame(clip->symbol(), frame, context);
+  const Context whole = wholeScreen(screen);
+  Outlook outlook;
+  std::map<const Symbol*, const Clip*> showing;
+  stage.root().visit([&](const Clip& clip) {
+    clip.foresee(outlook);
+    showing.emplace(&clip.symbol(), &clip);
+    const bool mayStep =
+        clip.placement() != nullptr && clip.frame() < clip.length() && clip.shown() && !clip.far();
+    if (mayStep)
+      composer.addFrame(clip.symbol(), clip.frame() + 1, &clip,
+                        {whole.matrix * clip.toStage(), whole.window});
+  });
+  for (const Clip* clip : outlook.clips) {
+    const Point middle = Stage::kBounds.centre();
+    const Matrix centred = Matrix::translation(middle.x - clip->position().x, middle.y - clip->position().y);
+    composer.addClip(*clip, {whole.matrix * centred, whole.window});
+  }
+  for (const auto [symbol, frame] : outlook.frames) composer.addFrame(*symbol, frame, showing[symbol], whole);
+
   std::vector<Raster> rasters;
+  std::set<Raster> listed;
   for (const SceneItem& item : composer.scene) {
-    if (std::find(rasters.begin(), rasters.end(), *item.raster()) == rasters.end())
-      rasters.push_back(*item.raster());
+    if (item.raster() != nullptr && listed.insert(*item.raster()).second) rasters.push_back(*item.raster());
   }
   return rasters;
 }

@@ -66,7 +66,7 @@ using Scene = std::vector<SceneItem>;
 
 Scene compose(const Stage& stage, ScreenSize screen);
 
-// The rasters of the frames in the stage's outlook, the likeliest first.
+// The rasters that one more tap may need, the likeliest first.
 std::vector<Raster> rastersAhead(const Stage& stage, ScreenSize screen);
 
 // The pixels in which two scenes may differ.

@@ -20,12 +20,6 @@ class Stage {
   static constexpr Box kBounds{0, 0, 1100, 640};
   static constexpr double kFramesPerSecond = 30;
 
-  // Frames that the player may see next, for a host that draws ahead.
-  struct Outlook {
-    std::weak_ptr<Clip> clip;
-    std::vector<int> frames;
-  };
-
   // The package and the host must outlive the stage.
   Stage(const Package& package, Registry classes, Host& host, uint64_t seed);
   Stage(const Stage&) = delete;
@@ -63,9 +57,6 @@ class Stage {
 
   // A new clip of a registered class, or of a plain symbol, for Clip::add. Null if the name is unknown.
   std::shared_ptr<Clip> make(std::string_view name);
-
-  void expect(Outlook outlook) { outlook_ = std::move(outlook); }
-  const Outlook& outlook() const { return outlook_; }
 
  private:
   friend class Clip;
@@ -111,7 +102,6 @@ class Stage {
   std::vector<std::shared_ptr<Listener>> listeners_;
   std::vector<std::shared_ptr<Clip>> playing_;
   std::vector<std::shared_ptr<Clip>> dropped_;
-  Outlook outlook_;
   long long framesRun_ = 0;  // the number of the last frame, counted from the start of the clock
   double loadProgress_ = 1;
   bool changed_ = true;

@@ -275,7 +275,8 @@ void Art::checkReferences(Element element) {
   if (is(element, "image")) setPicture(element);
   if (is(element, "image") && imageBox(element).empty()) sources_.refuse(element, "a picture needs a width");
   if (is(element, "use")) target(element);
-  if (is(element.parent(), "clipPath") && !kShapes.contains(element.name())) sources_.refuse(element, "a clip path holds plain shapes only");
+  if (is(element.parent(), "clipPath") && !kShapes.contains(element.name()))
+    sources_.refuse(element, "a clip path holds plain shapes only");
   for (const pugi::xml_attribute attribute : element.attributes()) {
     const std::string_view value = attribute.value();
     if (value.starts_with("url(")) sources_.resolve(element, insideUrl(value));
