@@ -1,12 +1,14 @@
 // Draws the scenes of scene_json.cpp on the canvas.
 
-import { makeCanvas, Rasters } from "./rasters.js";
+import { draftOf, makeCanvas, Rasters } from "./rasters.js";
 
 const HALO_STAMPS = 12;
-const SETTLE_MS = 60; // without a new scene, before drawing ahead begins
+const AHEAD_AT_ONCE = 2;
+const SETTLE_MS = 30; // without a new scene, before drawing ahead begins
 
 const css = color => `#${color.toString(16).padStart(6, "0")}`;
 const font = size => `bold ${size}px Andika, "Noto Sans", sans-serif`;
+const rastersOf = items => items.filter(item => item.raster).map(item => item.raster);
 const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 
 export class Painter {
@@ -14,54 +16,83 @@ export class Painter {
     this.canvas = canvas;
     this.context = canvas.getContext("2d", { alpha: false });
     this.rasters = new Rasters(svgOf);
-    this.onScreen = [];
+    this.items = []; // on the canvas
+    this.coming = []; // being prepared
     this.scenes = 0;
   }
 
   // The old picture stays until all of the new one is ready.
   async paint({ damage, items }, width, height) {
     ++this.scenes;
-    this.onScreen = items.filter(item => item.raster).map(item => item.raster);
-    const sources = await Promise.all(items.map(item => this.prepare(item)));
-    this.rasters.trim(this.onScreen);
-
-    const { canvas, context } = this;
-    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-    context.save();
-    this.clip(damage);
-    context.lineJoin = context.lineCap = "round";
-    items.forEach((item, index) => {
-      if (!overlap(item.area, damage)) return;
-      context.save();
-      this.clip(item.area);
-      context.setTransform(...item.matrix);
-      context.globalAlpha = item.alpha;
-      if (item.halo) this.drawHalo(item, sources[index]);
-      else if (item.raster) context.drawImage(sources[index], 0, 0);
-      else if (item.points) this.drawLine(item);
-      else this.drawText(item);
-      context.restore();
-    });
-    context.restore();
+    this.coming = items;
+    await Promise.all(items.map(item => this.prepare(item)));
+    this.items = items;
+    if (this.canvas.width !== width || this.canvas.height !== height) Object.assign(this.canvas, { width, height });
+    this.draw(damage);
+    this.rasters.trim(this.inUse());
+    this.sharpen();
   }
 
-  // Rasterises what `upcoming()` lists, one picture at a time, until the next scene comes.
+  // Replaces the drafts on the canvas.
+  async sharpen() {
+    if (this.sharpening) return;
+    this.sharpening = true;
+    for (let drafted; (drafted = rastersOf(this.items).filter(raster => !this.rasters.ready(raster))).length > 0; ) {
+      await new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve))); // the draft shows first
+      await Promise.all(drafted.map(raster => this.rasters.load(raster)));
+      this.draw([0, 0, this.canvas.width, this.canvas.height]);
+    }
+    this.sharpening = false;
+  }
+
+  // Rasterises what `upcoming()` lists, a little at a time, until the next scene comes.
   async drawAhead(upcoming) {
     const scene = this.scenes;
     const stillIdleAfter = ms => new Promise(resolve => setTimeout(() => resolve(scene === this.scenes), ms));
     if (!(await stillIdleAfter(SETTLE_MS))) return;
-    const wanted = Rasters.affordable([...this.onScreen, ...upcoming()]);
-    for (const raster of wanted.filter(raster => !this.rasters.touch(raster))) {
-      await this.rasters.get(raster);
-      if (scene !== this.scenes) return;
-      this.rasters.trim(wanted);
+    const cheapest = raster => (this.rasters.ready(draftOf(raster)) || !this.rasters.ready(raster) ? draftOf(raster) : raster);
+    const wanted = Rasters.affordable([...this.inUse(), ...upcoming().map(cheapest)]);
+    const missing = wanted.filter(raster => !this.rasters.ready(raster));
+    while (missing.length > 0) {
+      await Promise.all(missing.splice(0, AHEAD_AT_ONCE).map(raster => this.rasters.load(raster)));
       if (!(await stillIdleAfter(0))) return;
+      this.rasters.trim(wanted);
     }
   }
 
-  prepare(item) {
-    if (item.raster) return this.rasters.get(item.raster);
-    if (item.text) return document.fonts.load(font(item.size), item.text).catch(() => {}); // then a system font serves
+  inUse() {
+    return rastersOf([...this.items, ...this.coming]).flatMap(raster => [raster, draftOf(raster)]);
+  }
+
+  prepare({ raster, text, size }) {
+    if (raster) return this.rasters.ready(raster) ?? this.rasters.load(draftOf(raster));
+    if (text) return document.fonts.load(font(size), text).catch(() => {}); // then a system font serves
+  }
+
+  draw(damage) {
+    const { context } = this;
+    context.save();
+    this.clip(damage);
+    context.lineJoin = context.lineCap = "round";
+    for (const item of this.items.filter(({ area }) => overlap(area, damage))) {
+      context.save();
+      this.clip(item.area);
+      context.setTransform(...item.matrix);
+      context.globalAlpha = item.alpha;
+      if (item.raster) this.drawRaster(item);
+      else if (item.points) this.drawLine(item);
+      else this.drawText(item);
+      context.restore();
+    }
+    context.restore();
+  }
+
+  drawRaster(item) {
+    const sharp = this.rasters.ready(item.raster);
+    const pixels = sharp ?? this.rasters.ready(draftOf(item.raster));
+    this.context.imageSmoothingEnabled = Boolean(sharp);
+    if (item.halo) this.drawHalo(item, pixels);
+    else this.context.drawImage(pixels, 0, 0, ...item.raster.slice(5));
   }
 
   clip(box) {
@@ -71,7 +102,7 @@ export class Painter {
   }
 
   // The silhouette, stamped around a circle.
-  drawHalo({ halo, color }, source) {
+  drawHalo({ halo, color, raster }, source) {
     const stamp = makeCanvas(source.width, source.height).getContext("2d");
     stamp.drawImage(source, 0, 0);
     stamp.globalCompositeOperation = "source-in";
@@ -80,7 +111,7 @@ export class Painter {
     this.context.globalAlpha *= 0.6;
     for (let i = 0; i < HALO_STAMPS; ++i) {
       const angle = (2 * Math.PI * i) / HALO_STAMPS;
-      this.context.drawImage(stamp.canvas, Math.round(halo * Math.cos(angle)), Math.round(halo * Math.sin(angle)));
+      this.context.drawImage(stamp.canvas, Math.round(halo * Math.cos(angle)), Math.round(halo * Math.sin(angle)), ...raster.slice(5));
     }
   }
 

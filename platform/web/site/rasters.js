@@ -6,6 +6,13 @@ const BUDGET_BYTES = 160 * 2 ** 20;
 
 const bytesOf = raster => 4 * raster[5] * raster[6];
 
+// A dense screen first gets a large picture at half its resolution, which takes a quarter of the time and
+// memory, so that all pages around can be kept. The sharp one follows within moments.
+export function draftOf(raster) {
+  if (devicePixelRatio < 2 || bytesOf(raster) < 2 ** 20) return raster;
+  return [...raster.slice(0, 5), Math.ceil(raster[5] / 2), Math.ceil(raster[6] / 2)];
+}
+
 export function makeCanvas(width, height) {
   return Object.assign(document.createElement("canvas"), { width, height });
 }
@@ -32,14 +39,20 @@ export class Rasters {
     return entry;
   }
 
-  // A promise of its pixels.
-  get(raster) {
+  // Its pixels, if they are there.
+  ready(raster) {
+    return this.touch(raster)?.pixels;
+  }
+
+  // Resolves when it is ready.
+  load(raster) {
     const known = this.touch(raster);
-    if (known) return known.pixels;
-    const entry = { bytes: bytesOf(raster), pixels: this.rasterise(raster) };
+    if (known) return known.loaded;
+    const entry = { bytes: bytesOf(raster) };
+    entry.loaded = this.rasterise(raster).then(pixels => (entry.pixels = pixels));
     this.entries.set(raster.join(), entry);
     this.bytes += entry.bytes;
-    return entry.pixels;
+    return entry.loaded;
   }
 
   // Frees the oldest until the budget holds, but none of `inUse`.
@@ -47,10 +60,10 @@ export class Rasters {
     const kept = new Set(inUse.map(raster => raster.join()));
     for (const [key, entry] of this.entries) {
       if (this.bytes <= BUDGET_BYTES) return;
-      if (kept.has(key)) continue;
+      if (kept.has(key) || !entry.pixels) continue;
       this.entries.delete(key);
       this.bytes -= entry.bytes;
-      entry.pixels.then(pixels => pixels.close?.());
+      entry.pixels.close?.();
     }
   }
 
