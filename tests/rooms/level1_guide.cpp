@@ -120,8 +120,10 @@ void playUpTo(Player& player, void (*errand)(Player&)) {
 namespace {
 
 void walkthrough(Player& player) {
-  player.tap({"pause_mc", "symbol_mc", "home_mc"});
-  player.wait(500);
+  player.tap({"pause_mc", "symbol_mc"});
+  player.tapAtOnce("home_mc");
+  player.wait(1000);
+  player.pause("home_mc");
   player.tap("yesbtn");
   player.tap("start_btn");
   playUpTo(player, nullptr);
@@ -148,6 +150,7 @@ bool answer(Player& player) {
 
 }  // namespace
 
-RoomGuide guide() { return {1, walkthrough, answer, {"yesbtn"}}; }
+// The controls are on every page, and would take up most of the restless player's moves.
+RoomGuide guide() { return {1, walkthrough, answer, {"home_mc", "pause_mc", "mute_mc", "walk_mc"}}; }
 
 }  // namespace parlow::toyroom
