@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
@@ -13,6 +14,7 @@ Registry gameClasses(const Config& config) {
   Registry classes;
   addShellClasses(classes, config);
   addWidgetClasses(classes);
+  classes.add<level1>("level1", "level1");
   classes.add<level2>("level2", "level2");
   classes.add<level5>("level5", "level5");
   classes.add<level6>("level6", "level6");

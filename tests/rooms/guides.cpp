@@ -1,5 +1,6 @@
 #include "tests/rooms/guides.h"
 
+#include "tests/rooms/level1_guide.h"
 #include "tests/rooms/level2_guide.h"
 #include "tests/rooms/level5_guide.h"
 #include "tests/rooms/level6_guide.h"
@@ -11,6 +12,8 @@ namespace parlow {
 const std::vector<RoomGuide>& roomGuides() {
   static const std::vector<RoomGuide> guides = {
       study::guide(), sweetShop::guide(), circus::guide(), nursery::guide(), beach_hut::guide(),
+      toyroom::guide(),
+      study::guide(),
   };
   return guides;
 }
