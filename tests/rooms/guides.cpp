@@ -6,6 +6,7 @@
 #include "tests/rooms/level6_guide.h"
 #include "tests/rooms/level7_guide.h"
 #include "tests/rooms/level8_guide.h"
+#include "tests/rooms/level4_guide.h"
 
 namespace parlow {
 
@@ -14,6 +15,7 @@ const std::vector<RoomGuide>& roomGuides() {
       study::guide(), sweetShop::guide(), circus::guide(), nursery::guide(), beach_hut::guide(),
       toyroom::guide(),
       study::guide(),
+      farmhouse::guide(),
   };
   return guides;
 }
