@@ -2,20 +2,18 @@
 
 #include "tests/rooms/level1_guide.h"
 #include "tests/rooms/level2_guide.h"
+#include "tests/rooms/level4_guide.h"
 #include "tests/rooms/level5_guide.h"
 #include "tests/rooms/level6_guide.h"
 #include "tests/rooms/level7_guide.h"
 #include "tests/rooms/level8_guide.h"
-#include "tests/rooms/level4_guide.h"
 
 namespace parlow {
 
 const std::vector<RoomGuide>& roomGuides() {
   static const std::vector<RoomGuide> guides = {
-      study::guide(), sweetShop::guide(), circus::guide(), nursery::guide(), beach_hut::guide(),
-      toyroom::guide(),
-      study::guide(),
-      farmhouse::guide(),
+      toyroom::guide(), study::guide(),   farmhouse::guide(), sweetShop::guide(),
+      circus::guide(),  nursery::guide(), beach_hut::guide(),
   };
   return guides;
 }
