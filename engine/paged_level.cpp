@@ -1,12 +1,22 @@
 #include "engine/paged_level.h"
 
 namespace parlow {
+namespace {
+
+// The page, less the strip and the banner's place.
+constexpr Box kClearOfControls{0, 0, 980, 550};
+
+}  // namespace
 
 PagedLevel::PagedLevel(int number, const Fittings& fittings)
     : Level(number), strip(*this, fittings.strip), fittings_(fittings) {}
 
 void PagedLevel::page(const std::string& label, std::string parent, Action script) {
   pages_[label] = {std::move(parent), std::move(script)};
+}
+
+void PagedLevel::sparePages(std::string_view stem, std::initializer_list<int> numbers) {
+  for (const int number : numbers) page(numbered(stem, number), "bg1");
 }
 
 PropKind& PagedLevel::prop(const std::string& name) {
@@ -59,6 +69,18 @@ void PagedLevel::foresee(Outlook& outlook) const {
 void PagedLevel::armCloseUp(Clip& button, const std::string& page, Signal gesture) {
   button.on(gesture, [this, page] { gotoAndStop(page); });
   oneTapAway_.push_back(page);
+}
+
+void PagedLevel::armCloserLook(Clip& button, const std::string& page, Signal gesture) {
+  armCloseUp(button, page, gesture);
+  if (button.find("magnifier") != nullptr) return;
+  // In the button's lower right corner, as far as that is in view, and as large under every camera.
+  const Box inView = button.bounds().intersected(kClearOfControls);
+  const std::shared_ptr<Clip> glass = stage().make("magnifier");
+  glass->setName("magnifier");
+  glass->moveTo(button.fromStage({inView.right(), inView.bottom()}));
+  glass->setScale(1 / std::hypot(button.toStage().a, button.toStage().b));
+  button.add(glass);
 }
 
 void PagedLevel::armHotspots(const std::vector<std::string>& bg1array, std::string_view stem) {

@@ -33,6 +33,9 @@ class PagedLevel : public Level {
   virtual void armTarget(Clip& target) = 0;
   // The gesture on the button takes the level to the page.
   void armCloseUp(Clip& button, const std::string& page, Signal gesture = Signal::click);
+  // The same for a button that lies over a lock, which would otherwise look as if it worked from here:
+  // it wears a magnifying glass.
+  void armCloserLook(Clip& button, const std::string& page, Signal gesture = Signal::click);
 
   // Shows or hides the blocker. Every change of page hides it too.
   virtual void block(bool blocked) { child(fittings_.blocker).setVisible(blocked); }
@@ -44,6 +47,8 @@ class PagedLevel : public Level {
 
   // A page and its script. `parent` is where the back button leads; a room view has none.
   void page(const std::string& label, std::string parent, Action script = {});
+  // Pages that nothing leads to: stem + number.
+  void sparePages(std::string_view stem, std::initializer_list<int> numbers);
   // Runs on every page before its own script, to set the room's props from the flags.
   void everyPage(Action script) { everyPage_ = std::move(script); }
   // The scripts of the clips whose data-class is `name`.
@@ -55,6 +60,8 @@ class PagedLevel : public Level {
 
   // Arms hit1, hit2, ... to lead to these pages.
   void armHotspots(const std::vector<std::string>& bg1array, std::string_view stem = "hit");
+  // Jumps to the page to show a result there. If it is showing already, its scripts run again.
+  void reveal(std::string_view page) { label() == page ? enterFrame() : gotoAndStop(page); }
   // Takes a thing without a press on it. Nothing happens if it is taken already.
   void take(const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "engine/prop.h"
 
 #include "engine/paged_level.h"
+#include "nature/random_number.h"
 
 namespace parlow {
 namespace {
@@ -37,9 +38,9 @@ PropKind& PropKind::hitArea(int frame, std::string child, int to, bool* flag) {
   });
 }
 
-PropKind& PropKind::leadsTo(int frame, std::string child, std::string page) {
-  return on(frame, [child = std::move(child), page = std::move(page)](Prop& prop) {
-    prop.level().armCloseUp(prop.child(child), page);
+PropKind& PropKind::leadsTo(int frame, std::string child, std::string page, Signal gesture) {
+  return on(frame, [child = std::move(child), page = std::move(page), gesture](Prop& prop) {
+    prop.level().armCloserLook(prop.child(child), page, gesture);
   });
 }
 
@@ -55,6 +56,19 @@ PropKind& PropKind::target(int frame, std::string child) {
 
 PropKind& PropKind::sets(int frame, bool& flag) {
   return on(frame, [&flag](Prop&) { flag = true; });
+}
+
+PropKind& PropKind::turnsIcon(int frame, int item) {
+  return on(frame, [item](Prop& prop) { prop.level().strip.icon(item).gotoAndStop(2); });
+}
+
+PropKind& PropKind::shuffles(int frame, int count) {
+  return dress(frame, [count](Prop& board) {
+    int tile = 0;
+    for (const int picture : nature::randomNumber::generateRandom(1, count, board.stage().random())) {
+      board.child("s", ++tile).gotoAndStop(picture);
+    }
+  });
 }
 
 PropKind& PropKind::steps(int first, int last, double ms) {
@@ -74,6 +88,11 @@ PropKind& PropKind::blocks(int first, int last) {
   return on(last, [](Prop& prop) { prop.level().block(false); });
 }
 
+PropKind& PropKind::hidesBackButton(int first, int last) {
+  on(first, [](Prop& prop) { prop.level().backButton().setVisible(false); });
+  return on(last, [](Prop& prop) { prop.level().backButton().setVisible(true); });
+}
+
 PropKind& PropKind::jumps(int frame, std::string page, double ms) {
   return on(frame, [page = std::move(page), ms](Prop& prop) {
     prop.step(ms, [&prop, page] { prop.level().gotoAndStop(page); });
@@ -81,7 +100,11 @@ PropKind& PropKind::jumps(int frame, std::string page, double ms) {
 }
 
 PropKind& PropKind::finale(int frame, double ms) {
-  return on(frame, [ms](Prop& prop) { prop.level().finish(ms); });
+  return on(frame, [ms](Prop& prop) {
+    prop.level().block(true);
+    prop.level().backButton().setVisible(false);
+    prop.level().finish(ms);
+  });
 }
 
 void Prop::step(double ms, Action action) {

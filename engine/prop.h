@@ -33,18 +33,24 @@ class PropKind {
   PropKind& opener(int frame, std::string child, int to, bool* flag = nullptr);
   // The same on a press, and the child then hides.
   PropKind& hitArea(int frame, std::string child, int to, bool* flag = nullptr);
-  // A click on the child takes the level to the page.
-  PropKind& leadsTo(int frame, std::string child, std::string page);
+  // The child is a button for a closer look, on that page.
+  PropKind& leadsTo(int frame, std::string child, std::string page, Signal gesture = Signal::click);
   PropKind& offers(int frame, std::vector<std::string> pickUps);
   PropKind& target(int frame, std::string child);
   PropKind& sets(int frame, bool& flag);
+  // The item's icon goes to its frame 2.
+  PropKind& turnsIcon(int frame, int item);
+  // The tiles s1 to s<count> show their pictures in a random order, in far views too.
+  PropKind& shuffles(int frame, int count);
 
   // Each frame from `first` on moves to the next after `ms`, until `last` is reached.
   PropKind& steps(int first, int last, double ms = kStepMs);
   // The level's blocker is shown on frame `first` and hidden on frame `last`.
   PropKind& blocks(int first, int last);
+  // The same for the back button, which is hidden meanwhile.
+  PropKind& hidesBackButton(int first, int last);
   PropKind& jumps(int frame, std::string page, double ms = kStepMs);
-  // The frame ends the level, which hands back after `ms`.
+  // The frame ends the level, which takes no more taps and hands back after `ms`.
   PropKind& finale(int frame, double ms);
 
  private:

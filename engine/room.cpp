@@ -76,6 +76,13 @@ Action Room::iconShows(int item, std::string part, std::vector<FlagFrame> states
   };
 }
 
+Action Room::iconAndContentShow(int item, std::vector<FlagFrame> states) {
+  return [this, item, states = std::move(states)] {
+    showLatest(child("panel", item).child("obj", item), states);
+    showLatest(strip.icon(item), states);
+  };
+}
+
 Clip& Room::clipOf(const Panel& panel, std::string_view stem, const Clip& parent) const {
   return parent.child(numbered(stem, panel.number != 0 ? panel.number : panel.item) += panelStyle_.suffix);
 }
@@ -98,7 +105,7 @@ void Room::openPanel(const Panel& panel) {
   if (panel.opening) panel.opening();
   examined_ = &panel;
   coverPage(true);
-  strip.icon(panel.item).setVisible(false);
+  strip.examine(panel.item);
   if (!panelStyle_.keepsSelection) dropSelection();
 
   Clip& card = clipOf(panel, "panel", *this);

@@ -85,6 +85,8 @@ class Room : public PagedLevel, public WidgetHost {
   void panels(std::vector<Panel> table) { panels_ = std::move(table); }
   // A panel's `closing`: sends the icon, or its child `part`, to the frame of the last flag that is set.
   Action iconShows(int item, std::string part, std::vector<FlagFrame> states);
+  // The same for both the icon and the content, panel<item>.obj<item>.
+  Action iconAndContentShow(int item, std::vector<FlagFrame> states);
   // The pieces of a counted item, by the names of their pick-ups, each with its flag.
   void pieces(CountedItem& counted, const std::vector<std::pair<std::string, bool*>>& pickUps);
   // Runs for each ordinary item taken, after its flag is set and before its icon is placed.

@@ -43,7 +43,7 @@ void RoomEngine::freefun(int number) {
 }
 
 void RoomEngine::closeUp(std::string_view button, const std::string& page, bool done) {
-  done ? hide(button) : armCloseUp(child(button), page);
+  done ? hide(button) : armCloserLook(child(button), page);
 }
 
 }  // namespace parlow

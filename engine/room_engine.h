@@ -11,7 +11,10 @@ class RoomEngine : public Room {
   using Room::armPickUp;
   using Room::armTarget;
   void armPickUp(int item) { armPickUp(child("thing", item)); }
-  void armTarget(int target) { armTarget(child("hitstobj", target)); }
+  // Arms a target of the page, or hides it once it is served.
+  void armTarget(int target) {
+    use[target] ? child("hitstobj", target).setVisible(false) : armTarget(child("hitstobj", target));
+  }
 
   void runRelease(int number) override { freefun(number); }
 

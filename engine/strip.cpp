@@ -47,6 +47,18 @@ void Strip::release(int item) {
   move_inv();
 }
 
+void Strip::showIcon(int item) {
+  icon(item).setVisible(holds(item));
+  if (examined_ == item) examined_ = 0;
+  layOut();
+}
+
+void Strip::examine(int item) {
+  examined_ = item;
+  icon(item).setVisible(false);
+  layOut();
+}
+
 void Strip::glow(int item) {
   if (glowing_ != 0) icon(glowing_).setGlow(std::nullopt);
   glowing_ = item;
@@ -77,7 +89,7 @@ void Strip::layOut() const {
     const bool selected = item != 0 && item == glowing_;
     Clip& clip = slot(number);
     clip.moveTo(place);
-    clip.gotoAndStop(selected ? 2 : 1);
+    clip.gotoAndStop(item != 0 && item == examined_ ? 3 : selected ? 2 : 1);
     clip.setGlow(selected ? std::optional(layout_.slotGlow) : std::nullopt);
     if (item != 0) icon(item).moveTo(place);
   }

@@ -47,7 +47,9 @@ class Strip {
   // Takes the item out for good, if it is held, and closes the gap.
   void release(int item);
   // The icon of an item that is not held stays hidden.
-  void showIcon(int item) const { icon(item).setVisible(holds(item)); }
+  void showIcon(int item);
+  // Hides the icon while its item is examined, until showIcon. Its slot shows a magnifying glass.
+  void examine(int item);
 
   // Makes the item's icon and slot glow, and no others.
   void glow(int item);
@@ -66,6 +68,7 @@ class Strip {
   std::array<Point, kSlots + 1> home_{};    // where the assets put each slot; only the first five show
   int scount1 = 0;                          // the page that shows
   int glowing_ = 0;
+  int examined_ = 0;
 };
 
 }  // namespace parlow

@@ -57,7 +57,7 @@ void SecondRoomEngine::moveinventory() {
 }
 
 void SecondRoomEngine::closeUp(std::string_view button, const std::string& page, bool done) {
-  done ? hide(button) : armCloseUp(child(button), page, Signal::press);
+  done ? hide(button) : armCloserLook(child(button), page, Signal::press);
 }
 
 void SecondRoomEngine::shakefun(Clip& content, int lastFrame) {

@@ -12,7 +12,8 @@ class SecondRoomEngine : public Room {
   using Room::armPickUp;
   using Room::armTarget;
   void armPickUp(int item) { armPickUp(child("stobj", item)); }
-  void armTarget(std::string_view name) { armTarget(child(name)); }
+  // Arms a target of the page, or hides it once it is `served`.
+  void armTarget(std::string_view name, bool served = false) { served ? hide(name) : armTarget(child(name)); }
 
   // Releases the items of every row of the consume table whose trigger holds, each row once.
   void moveinventory();

@@ -15,8 +15,6 @@ int saturatedSum(const std::array<int, kLevels + 1>& values) {
   return static_cast<int>(std::min<long long>(std::accumulate(values.begin(), values.end(), 0LL), INT_MAX));
 }
 
-std::string twoDigits(int number) { return numbered(number < 10 ? "0" : "", number); }
-
 }  // namespace
 
 Progress::Progress(Store& store) : sharedObj(store) {
@@ -68,9 +66,6 @@ void Progress::incFunc(int level) {
 
 int Progress::overallScore() const { return saturatedSum(gameScore); }
 
-std::string Progress::overallTime() const {
-  const int seconds = saturatedSum(timeCount);
-  return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
+std::string Progress::overallTime() const { return minutesAndSeconds(saturatedSum(timeCount)); }
 
 }  // namespace parlow

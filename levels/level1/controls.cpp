@@ -10,8 +10,6 @@ constexpr double kDialogAway = 1500;
 constexpr int kSoundOn = 1;
 constexpr int kSoundOff = 2;
 
-std::string twoDigits(int number) { return numbered(number < 10 ? "0" : "", number); }
-
 }  // namespace
 
 void level1::armControls() {
@@ -74,7 +72,7 @@ void level1::runClock() {
   });
 }
 
-void level1::showClock() const { setText("time_txt", twoDigits(tim / 60) + ":" + twoDigits(tim % 60)); }
+void level1::showClock() const { setText("time_txt", minutesAndSeconds(tim)); }
 
 void level1::playSound(std::string_view name) const {
   if (child("mute_mc").frame() == kSoundOn) stage().host().playSound(name, false);

@@ -84,7 +84,7 @@ void level1::takeobj(int item) {
   if (pc || (item != kPurse && item != kBox)) return;
 
   coverPage(true);
-  strip.icon(item).setVisible(false);
+  strip.examine(item);
   child(panelOf(item)).moveTo(kPanelOpen);
   child(partOf(item, "close")).onPress([this, item] { closePanel(static_cast<Item>(item)); });
 }

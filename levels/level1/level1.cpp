@@ -53,6 +53,4 @@ void level1::refreshvar() {
 
 void level1::later(double ms, Action action) { delays_.push_back(delay(ms, std::move(action))); }
 
-void level1::reveal(std::string_view page) { label() == page ? restoreRoom() : gotoAndStop(page); }
-
 }  // namespace parlow

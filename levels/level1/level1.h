@@ -33,8 +33,6 @@ class level1 : public PagedLevel, private toyroom::Play {
   void refreshvar();
   // A delay that outlasts the page, but not the play.
   void later(double ms, Action action);
-  // Shows a result on the page, also if the player is there already.
-  void reveal(std::string_view page);
 
   // pages.cpp
   void addPages();

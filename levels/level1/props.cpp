@@ -20,12 +20,6 @@ void springsBack(PropKind& kind, double ms) {
   kind.steps(2, 3, ms).on(3, [](Prop& prop) { prop.gotoAndStop(1); });
 }
 
-Script leadsTo(std::string child, std::string page) {
-  return [child = std::move(child), page = std::move(page)](Prop& prop) {
-    prop.level().armCloseUp(prop.child(child), page, Signal::press);
-  };
-}
-
 // A socket holds the picture of its item: unseen while it is empty, and no target once it is filled.
 Script socket(std::string child, const bool& filled) {
   return [child = std::move(child), &filled](Prop& prop) {
@@ -64,7 +58,7 @@ void level1::addProps() {
 
 void level1::addFurniture() {
   opensAndShuts(prop("cupboard"), cupboard, {"door1", "door2"}, "doorhit")
-      .on(2, leadsTo("bobj1", "page3"))
+      .leadsTo(2, "bobj1", "page3", Signal::press)
       .dress(2, [this](Prop& bero) { bero.child("bobj1").setVisible(!t[kPurse]); });
   opensAndShuts(prop("cabinet"), cabinet, {"p7hit"}, "dooropn").offers(2, {"sobj3", "sobj4"});
   opensAndShuts(prop("elephantDrawer"), edoor, {"p9opnhit"}, "p9closehit").offers(2, {"sobj5"});
@@ -91,7 +85,7 @@ void level1::addFurniture() {
           })
       .sets(3, p12kitvar[3])
       .hitArea(3, "backhit", 4, &p12kitvar[4])
-      .on(4, leadsTo("inhit3", "page14"));
+      .leadsTo(4, "inhit3", "page14", Signal::press);
 }
 
 void level1::addMechanisms() {
@@ -110,7 +104,7 @@ void level1::addMechanisms() {
 
   prop("musicBox")
       .sets(2, p15var[2])
-      .on(2, leadsTo("p15in_hit", "page16"))
+      .leadsTo(2, "p15in_hit", "page16", Signal::press)
       .dress(2,
              [this](Prop& box) {
                for (int n = 1; n <= batteries.total; ++n)

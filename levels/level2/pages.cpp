@@ -38,9 +38,7 @@ void level2::addPages() {
   page("zoom19", "bg1", [this] {
     closeUp("zss4", "zoom17", use[6]);
     closeUp("zss5", "zoom18", use[7]);
-    if (!use[6] || !use[7]) return;
-    backButton().setVisible(false);
-    show("fdoor", 2);
+    if (use[6] && use[7]) show("fdoor", 2);
   });
 }
 

@@ -41,4 +41,9 @@ std::optional<double> parseReal(std::string_view text) {
   return value;
 }
 
+std::string minutesAndSeconds(int seconds) {
+  const auto twoDigits = [](int number) { return numbered(number < 10 ? "0" : "", number); };
+  return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
 }  // namespace parlow

@@ -20,6 +20,9 @@ inline std::string_view withoutByteOrderMark(std::string_view text) {
 std::optional<int> parseInt(std::string_view text);
 std::optional<double> parseReal(std::string_view text);
 
+// "07:05". The minutes may have more digits.
+std::string minutesAndSeconds(int seconds);
+
 // A member of a numbered family: numbered("hit", 3) is "hit3".
 inline std::string numbered(std::string_view stem, int number) {
   return std::string(stem) + std::to_string(number);
