@@ -13,7 +13,8 @@ constexpr std::string_view kSquare = "shit";  // the stem of the squares' hit ar
 }  // namespace
 
 level3::Mark level3::mark(int number) {
-  constexpr Mark kTable[kMarks] = {{18, 4}, {9, 2}, {10, 3}, {11, 2}, {12, 4}, {13, 3}, {14, 4}, {15, 2}, {16, 3}};
+  constexpr Mark kTable[kMarks] = {{18, 4}, {9, 2},  {10, 3}, {11, 2}, {12, 4},
+                                   {13, 3}, {14, 4}, {15, 2}, {16, 3}};
   return kTable[number - 1];
 }
 

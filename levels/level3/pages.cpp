@@ -67,9 +67,7 @@ void level3::restoreClock() {
 
 // A solved wagon keeps its two passengers, and its padlock is gone from the crate.
 void level3::restoreTrain() {
-  static constexpr struct {
-    int flag, left, right;
-  } kWagons[] = {{3, 3, 2}, {31, 2, 3}, {32, 1, 4}};
+  static constexpr struct { int flag, left, right; } kWagons[] = {{3, 3, 2}, {31, 2, 3}, {32, 1, 4}};
 
   Clip& train = child("train_mc");
   for (int n = 1; n <= 3; ++n) {

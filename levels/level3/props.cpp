@@ -10,7 +10,8 @@ void level3::addProps() {
       .dress(1,
              [](Prop& chest) {
                int place = 0;
-               for (const int block : {1, 2, 3, 4, 5, 6, 7, 9, 10, 8}) chest.child("rg", ++place).gotoAndStop(block);
+               for (const int block : {1, 2, 3, 4, 5, 6, 7, 9, 10, 8})
+                 chest.child("rg", ++place).gotoAndStop(block);
              })
       .blocks(4, 5)
       .steps(4, 5)

@@ -35,19 +35,20 @@ class Level3 : public testing::Test {
   Player player;
 };
 
-// The walkthrough opens the sack by taps alone.
-TEST_F(Level3, TheSackIsShakenOpenWithASensor) {
-  player.tap({"hit4", "stobj3"});
-  player.select(3);
-  player.tap("bag_hit");
-  for (int shakes = 0; shakes < 4; ++shakes) {
-    EXPECT_FALSE(player.sees("stobj9"));
-    player.accelerate({0.9, 0.1, -1});
-  }
-  player.tap("stobj9");
-  player.accelerate({0.9, 0.1, -1});
-  EXPECT_TRUE(player.holds(9));
-  EXPECT_FALSE(player.sees("stobj9"));
+// Left to itself, the walkthrough has no sensor and empties the sack by taps.
+TEST_F(Level3, IsFinishedWithOneTapAndFourShakesOfTheSack) {
+  int taps = 0;
+  player.onPause = [&](std::string_view after) {
+    if (after != "bag_hit") return;
+    ++taps;
+    for (int shakes = 1; shakes <= 5; ++shakes) {
+      player.accelerate({0.9, 0.1, -1});
+      EXPECT_EQ(player.sees("stobj9"), shakes >= 4);
+    }
+  };
+  guide().walkthrough(player);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(player.screen(), "escapepage");
 }
 
 TEST_F(Level3, TheCaterpillarConsumedWhileItsPanelIsOpenStaysGone) {

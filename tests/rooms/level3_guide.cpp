@@ -29,7 +29,7 @@ void setClock(Player& player) {
 void openDollsHouse(Player& player) {
   player.tap({"hit4", "stobj3", "back_btn"});
   player.select(3);
-  for (int shake = 1; shake <= 5; ++shake) player.tap("bag_hit");
+  for (int taps = 0; taps < 5 && !player.sees("stobj9"); ++taps) player.tap("bag_hit");
   player.tap({"stobj9", "close3"});
   player.select(9);
   player.tap({"tr1_hit", "stobj7", "close12"});
