@@ -7,6 +7,7 @@
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
+#include "levels/level3/level3.h"
 #include "widgets/table.h"
 
 namespace parlow {
@@ -22,6 +23,7 @@ Registry gameClasses(const Config& config) {
   classes.add<level6>("level6", "level6");
   classes.add<level7>("level7", "level7");
   classes.add<level8>("level8", "level8");
+  classes.add<level3>("level3", "level3");
   return classes;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/rooms/level6_guide.h"
 #include "tests/rooms/level7_guide.h"
 #include "tests/rooms/level8_guide.h"
+#include "tests/rooms/level3_guide.h"
 
 namespace parlow {
 
@@ -14,6 +15,8 @@ const std::vector<RoomGuide>& roomGuides() {
   static const std::vector<RoomGuide> guides = {
       toyroom::guide(), study::guide(),   farmhouse::guide(), sweetShop::guide(),
       circus::guide(),  nursery::guide(), beach_hut::guide(),
+      study::guide(),
+      attic::guide(),
   };
   return guides;
 }

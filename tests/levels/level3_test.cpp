@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/room.h"
+#include "tests/rooms/level3_guide.h"
+#include "tests/support/restless.h"
+
+namespace parlow {
+namespace {
+
+using namespace attic;
+
+class Level3 : public testing::Test {
+ protected:
+  Level3() { player.enterLevel(3); }
+
+  Room& room() { return player.level<Room>(); }
+  long interstitials() { return std::ranges::count(player.takeEvents(), "interstitial load"); }
+
+  void goToPianoWithTheClue() {
+    fetchBeads(player);
+    mendCaterpillar(player);
+    player.tap({"hit4", "stobj12", "back_btn", "hit6"});
+  }
+  void play(std::initializer_list<int> keys) {
+    for (const int key : keys) player.tapAtOnce(numbered("y", key));
+  }
+  std::string keysDown() {
+    std::string down;
+    for (int key = 1; key <= 6; ++key) {
+      if (room().child("piano").child("y", key).parent()->frame() == 2) down += std::to_string(key);
+    }
+    return down;
+  }
+
+  Player player;
+};
+
+// Left to itself, the walkthrough has no sensor and empties the sack by taps.
+TEST_F(Level3, IsFinishedWithOneTapAndFourShakesOfTheSack) {
+  int taps = 0;
+  player.onPause = [&](std::string_view after) {
+    if (after != "bag_hit") return;
+    ++taps;
+    for (int shakes = 1; shakes <= 5; ++shakes) {
+      player.accelerate({0.9, 0.1, -1});
+      EXPECT_EQ(player.sees("stobj9"), shakes >= 4);
+    }
+  };
+  guide().walkthrough(player);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(player.screen(), "escapepage");
+}
+
+TEST_F(Level3, TheCaterpillarConsumedWhileItsPanelIsOpenStaysGone) {
+  goToPianoWithTheClue();
+  play({6, 4, 5, 2, 1, 3});
+  player.tapAtOnce("inventory.obj8");
+  player.wait(200);
+  EXPECT_EQ(room().examined(), 8);
+  player.closePanel();
+  EXPECT_FALSE(player.holds(8) || player.sees("inventory.obj8"));
+  checkStrip(player);
+}
+
+TEST_F(Level3, ThePianoIsDeafUntilTheCaterpillarIsWhole) {
+  player.tap("hit6");
+  play({6, 4, 5, 2, 1, 3});
+  player.wait(300);
+  EXPECT_EQ(keysDown(), "");
+  EXPECT_FALSE(room().a[21]);
+}
+
+TEST_F(Level3, AWrongKeyOrALookAtTheBallEndsTheTuneUntilThePianoIsShownAnew) {
+  goToPianoWithTheClue();
+  play({6, 4, 5, 1});
+  player.wait(100);
+  EXPECT_EQ(keysDown(), "456");
+  play({6, 4, 5, 2, 1, 3});
+  player.wait(300);
+  EXPECT_FALSE(room().a[21]);
+
+  player.tap({"back_btn", "hit6"});
+  play({6, 4, 5});
+  player.select(12);
+  player.closePanel();
+  play({2, 1, 3});
+  player.wait(300);
+  EXPECT_FALSE(room().a[21]);
+
+  player.tap({"back_btn", "hit6"});
+  player.takeEvents();
+  play({6, 4, 5, 2, 1, 3});
+  player.back();  // before the reward
+  EXPECT_EQ(interstitials(), 0);
+  player.select(12);
+  EXPECT_TRUE(player.canTap("stobj10"));
+}
+
+TEST_F(Level3, ABeadOutOfTurnStaysInTheStrip) {
+  stackBlocks(player);
+  setClock(player);
+  player.tap({"hit2", "stobj8"});
+  player.select(8);
+  player.use(15, "fix_hit");
+  EXPECT_TRUE(player.holds(15));
+  EXPECT_EQ(room().selection(), 0);
+  EXPECT_EQ(room().child("panel6.obj8").frame(), 1);
+}
+
+TEST_F(Level3, TheWagonsOpenOnlyAfterTheChartWasSeen) {
+  player.tap({"hit9", "trn1"});
+  player.turnDials("s", {3, 2});
+  EXPECT_EQ(player.page(), "z11");
+  player.back();
+  EXPECT_EQ(player.page(), "bg1");
+  fetchChalks(player);
+  EXPECT_TRUE(player.holds(23));
+}
+
+TEST_F(Level3, TheNinthMarkCountsThoughTheBoardIsLeftAtOnce) {
+  fetchChalks(player);
+  player.tap({"hit11", "pz_hit3"});
+  for (int square = 9; square > 1; --square) player.use(23, numbered("shit", square));
+  player.tap({"back_btn", "pz_hit3"});
+  EXPECT_FALSE(player.canTap("shit2") || player.canTap("circle_hit") || player.sees("obj23.sd2"));
+  player.select(23);
+  player.takeEvents();
+  player.tapAtOnce("shit1");
+  player.back();
+  EXPECT_FALSE(player.holds(23));
+  EXPECT_EQ(interstitials(), 1);
+  player.tap("pz_hit3");
+  EXPECT_EQ(player.page(), "z23");
+}
+
+TEST_F(Level3, TheWindowStaysAjarAndItsLastTapShutsOutAllOthers) {
+  goToPianoWithTheClue();
+  player.back();
+  playPiano(player);
+  unlockWindow(player);
+  EXPECT_EQ(room().strip.objectId(1), 0);  // every item has been used up
+  player.tap({"door_hit1", "back_btn", "hit12"});
+  player.tapAtOnce("door_hit2");
+  player.wait(199);
+  EXPECT_TRUE(player.rig().targets().empty());
+  player.wait(1);
+  EXPECT_EQ(player.screen(), "escapepage");
+}
+
+}  // namespace
+}  // namespace parlow
