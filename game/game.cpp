@@ -8,6 +8,7 @@
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level3/level3.h"
+#include "levels/level9/level9.h"
 #include "widgets/table.h"
 
 namespace parlow {
@@ -24,6 +25,7 @@ Registry gameClasses(const Config& config) {
   classes.add<level7>("level7", "level7");
   classes.add<level8>("level8", "level8");
   classes.add<level3>("level3", "level3");
+  classes.add<level9>("level9", "level9");
   return classes;
 }
 

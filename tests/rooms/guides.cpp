@@ -8,6 +8,7 @@
 #include "tests/rooms/level7_guide.h"
 #include "tests/rooms/level8_guide.h"
 #include "tests/rooms/level3_guide.h"
+#include "tests/rooms/level9_guide.h"
 
 namespace parlow {
 
@@ -17,6 +18,7 @@ const std::vector<RoomGuide>& roomGuides() {
       circus::guide(),  nursery::guide(), beach_hut::guide(),
       study::guide(),
       attic::guide(),
+      bedroom::guide(),
   };
   return guides;
 }

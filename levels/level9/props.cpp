@@ -1,0 +1,59 @@
+#include "levels/level9/level9.h"
+
+namespace parlow {
+namespace {
+
+// The frames of the picture board's tiles, as it is seen from outside its puzzle.
+constexpr int kJumble[] = {4,  3,  2,  1,  20, 9,  8,  7,  6,  5,  12, 14,
+                           13, 10, 11, 19, 24, 17, 16, 15, 18, 23, 22, 21};
+
+void jumble(Prop& board) {
+  int tile = 0;
+  for (const int frame : kJumble) board.child("s", ++tile).gotoAndStop(frame);
+}
+
+}  // namespace
+
+void level9::addProps() {
+  // In the room.
+  prop("pictureBoard").dress(1, jumble).offers(2, {"thing1"});
+  prop("digitTower").offers(2, {"thing2"});
+  prop("gate").offers(6, {"thing9", "thing10"});
+  prop("moonTower").offers(2, {"thing11"});
+  prop("bedsideTable").offers(2, {"thing3"});
+  prop("skyCabinet").offers(2, {"thing6"});
+  prop("doll").opener(1, "pm", 2, &gap[4]).offers(2, {"thing8"});
+  prop("pillow").opener(1, "pil", 2, &gap[5]).offers(2, {"thing13"});
+  prop("teddy").blocks(2, 4).steps(2, 4).offers(4, {"thing7"});
+  // The change of page ends the blocking.
+  prop("gateLock").on(2, [this](Prop&) { block(true); }).steps(2, 5).jumps(5, "zoom4");
+  prop("doorLock").blocks(2, 6).steps(2, 6).jumps(6, "zoom24");
+  prop("door")
+      .on(7,
+          [this](Prop&) {
+            block(true);
+            show("panel_stop_mc");
+            backButton().setVisible(false);
+          })
+      .finale(7, 100);
+
+  // In the panels. A clue opens on its frame 2, and its icon with it.
+  const auto clue = [this](const std::string& name, int item, std::string opener, bool& seen) -> PropKind& {
+    return prop(name).opener(1, std::move(opener), 2, &seen).on(2, [this, item](Prop&) {
+      strip.icon(item).gotoAndStop(2);
+    });
+  };
+  clue("binoculars", 1, "mun", gap[0]);
+  clue("storyBook", 2, "bk", gap[2]).opener(2, "bk1", 3);
+  clue("scroll", 5, "nunq", gap[1]);
+  clue("letter", 10, "bb", gap[6]);
+  prop("moonflower")
+      .target(1, "hitstobj1")
+      .blocks(2, 9)
+      .steps(2, 9)
+      .sets(9, gap[3])
+      .opener(9, "cv", 10)
+      .offers(10, {"thing5"});
+}
+
+}  // namespace parlow
