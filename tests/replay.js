@@ -15,6 +15,17 @@ export function enter(level) {
   return [...pages.flat(), `tap ${level === 9 ? 550 : level % 2 ? 350 : 750} 280`, "wait 800"];
 }
 
+// The commands that go on from `before` by tapping the named children, each as the driver finds it.
+export function tapsAfter(before, names) {
+  const taps = [];
+  for (const name of names) {
+    const answers = execFileSync(join(BUILD, "drive"), { input: [...before, ...taps, "targets"].join("\n"), encoding: "utf8" });
+    const { x, y } = JSON.parse(answers.trim().split("\n").at(-1)).targets.find(({ path }) => path.endsWith(`.${name}`));
+    taps.push(`tap ${x} ${y}`, "wait 700");
+  }
+  return taps;
+}
+
 // The driver's commands that play a room from its first page.
 export function walkthrough(level) {
   return execFileSync(join(BUILD, "walk"), [String(level)], { encoding: "utf8" }).trim().split("\n");

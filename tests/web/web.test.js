@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { BUILD, enter, PLAY, TO_TITLE, walkthrough } from "../replay.js";
+import { BUILD, enter, PLAY, tapsAfter, TO_TITLE, walkthrough } from "../replay.js";
 import { desktopShot, Lab } from "./phone.js";
 
 const FRENCH = ["tap 900 50", "wait 200", "tap 580 197", "wait 200"];
@@ -47,6 +47,24 @@ test("a language is picked, level 2 is played, both are kept, and back leads out
   await phone.play(["tap 366 418"]);
   await phone.page.waitForSelector("#goodbye.shown");
   assert.deepEqual(phone.complaints, []);
+  await phone.page.close();
+});
+
+test("tilting the phone tips the mitten of level 4 over", async () => {
+  const toRoom = [...PLAY, ...enter(4)];
+  const toPanel = [...toRoom, ...tapsAfter([...TO_TITLE, ...toRoom], ["hit2", "thing8", "stobj8"])];
+  const upright = [...TO_TITLE, ...toPanel];
+  const tipped = [...upright, ...Array(5).fill("accel 0.8 0.1 0.6")];
+  assert.ok((await lab.difference(desktopShot("level", upright), desktopShot("tilted", tipped))) > 0.02);
+
+  const phone = await lab.phone();
+  await shows(phone, "title", TO_TITLE);
+  await phone.play([...toPanel, "wait 1000"]);
+  await shows(phone, "level", upright);
+  await phone.play(["accel 0.8 0.1 0.6"]);
+  await shows(phone, "tilted", tipped);
+  assert.deepEqual(phone.complaints, []);
+  await phone.page.close();
 });
 
 test("blocked, full or damaged storage leaves the game playable", async () => {

@@ -88,7 +88,6 @@ async function measureBrowser() {
   const commands = walkthrough(2);
   const taps = commands.slice(0, commands.findIndex(line => line.startsWith("down")));
   await phone.play(taps.flatMap((line, at) => (line.startsWith("tap") && taps[at + 1]?.startsWith("tap") ? [line, "wait 500"] : [line])));
-  if (process.env.RAW) console.log((await phone.page.evaluate(() => latencies)).map(Math.round).join(" "));
   const ms = (await phone.page.evaluate(() => latencies)).sort((a, b) => a - b).map(Math.round);
   const at = share => ms[Math.floor((ms.length - 1) * share)];
   report("tap to picture, processor slowed four times", `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);
