@@ -44,6 +44,8 @@ export class Lab {
     });
     for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
       await phone.cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type });
+      // Motion events begin only once all three have been read.
+      await phone.cdp.send("Emulation.setSensorOverrideReadings", { type, reading: { xyz: { x: 0, y: 0, z: 0 } } });
     }
     await phone.tilt(0, 0, 1);
     await prepare(page);
