@@ -16,10 +16,13 @@ Registry classesFor(const Player::Setup& setup) {
   return classes;
 }
 
-// Letter wheels, language rows and the maze token may be smaller than everything else.
+// Letter wheels, language rows and the maze token may be smaller than other things; controls are larger.
 double smallestSide(const Clip& clip) {
-  const bool small = clip.length() == 26 || clip.name() == "item1" || clip.parent()->name() == "langbox";
-  return small ? 52 : 64;
+  const std::string& name = clip.name();
+  if (clip.length() == 26 || name == "item1" || clip.parent()->name() == "langbox") return 52;
+  const bool control = !clip.path().starts_with("cont_mc1") || name.starts_with("close") || name.starts_with("back_") ||
+                       name.ends_with("_inv");
+  return control ? 80 : 64;
 }
 
 }  // namespace
