@@ -45,7 +45,7 @@ void level8::restoreRoom() {
   if (gap[0]) show("dedy", 4);
   if (gap[1]) show("heli", 65);
   child("thing1").setVisible(gap[0] && !th[1]);
-  if (gap[2]) hide("numpuz.flaps");
+  if (gap[2] && !open[1]) hide("numpuz.flaps");
 
   const bool tankEmptied = th[8] && th[10];
   const bool robotEmptied = th.all(11, 13);

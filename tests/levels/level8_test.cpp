@@ -99,6 +99,8 @@ TEST_F(Level8, TheTugboatKeepsItsPartsAndHoistsItsFlagsThoughClosedAtOnce) {
   player.select(9);
   EXPECT_EQ(frameOf("panel9.obj9.rr.tt"), 24);
   EXPECT_EQ(frameOf("storagedevice.stobj9.rr.tt"), 24);
+  player.tapAtOnce("close9");
+  EXPECT_EQ(frameOf("panel9.obj9.rr.tt"), 1);  // every close hoists them anew
   EXPECT_EQ(interstitials(), 1);
 }
 
