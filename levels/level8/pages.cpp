@@ -5,9 +5,6 @@ namespace parlow {
 void level8::addPages() {
   everyPage([this] { restoreRoom(); });
 
-  // Arms a target of the page, or hides it once it is served.
-  const auto target = [this](int n) { use[n] ? hide(numbered("hitstobj", n)) : armTarget(n); };
-
   page("bg1", "", [this] {
     armHotspots({"zoom1", "zoom20", "zoom6", "zoom10", "zoom18", "zoom22", "zoom23", "zoom16", "zoom25",
                  "zoom11", "zoom24"});
@@ -22,24 +19,24 @@ void level8::addPages() {
   page("zoom3", "bg1", [this] { armPickUp(1); });
   page("zoom5", "zoom25");  // the sea chest's lock
   page("zoom6", "bg1", [this] { armPickUp(4); });
-  page("zoom10", "bg1", [this, target] {
-    target(4);
+  page("zoom10", "bg1", [this] {
+    armTarget(4);
     armPickUp(15);
   });
   page("zoom11", "bg1", [this] { closeUp("ccc1", "zoom12", open[2]); });
   page("zoom12", "zoom11");  // the cupboard's lock
-  page("zoom16", "bg1", [target] { target(2); });
-  page("zoom18", "bg1", [target] { target(5); });
+  page("zoom16", "bg1", [this] { armTarget(2); });
+  page("zoom18", "bg1", [this] { armTarget(5); });
   page("zoom20", "bg1", [this] { closeUp("ccc2", "zoom21", open[6]); });
   page("zoom21", "zoom20");  // the locker's lock
-  page("zoom22", "bg1", [target] { target(9); });
+  page("zoom22", "bg1", [this] { armTarget(9); });
   page("zoom23", "bg1", [this] {
     if (gap[13]) show("w1.w2", 2);
   });
   page("zoom24", "bg1", [this] { closeUp("ccc5", "zoom26", open[5]); });
   page("zoom25", "bg1", [this] { closeUp("ccc4", "zoom5", open[1]); });
-  page("zoom26", "zoom24", [this, target] {
-    target(3);
+  page("zoom26", "zoom24", [this] {
+    armTarget(3);
     if (use[3]) show("zz", 2);
   });
 }
@@ -48,7 +45,7 @@ void level8::restoreRoom() {
   if (gap[0]) show("dedy", 4);
   if (gap[1]) show("heli", 65);
   child("thing1").setVisible(gap[0] && !th[1]);
-  if (gap[2]) hide("numpuz.flaps");
+  if (gap[2] && !open[1]) hide("numpuz.flaps");
 
   const bool tankEmptied = th[8] && th[10];
   const bool robotEmptied = th.all(11, 13);

@@ -1,17 +1,6 @@
 #include "levels/level8/level8.h"
-#include "nature/random_number.h"
-#include "platform/stage/stage.h"
 
 namespace parlow {
-namespace {
-
-void shuffleTiles(Prop& picture) {
-  int place = 0;
-  for (const int piece : nature::randomNumber::generateRandom(1, 16, picture.stage().random()))
-    picture.child("s", ++place).gotoAndStop(piece);
-}
-
-}  // namespace
 
 void level8::addProps() {
   // In the room.
@@ -19,30 +8,22 @@ void level8::addProps() {
   prop("cupboard").offers(2, {"thing6"});
   prop("locker").offers(2, {"thing14"});
   prop("fishTank").offers(3, {"thing8", "thing10"});
-  prop("tilePicture").dress(2, shuffleTiles).offers(3, {"thing9"});
+  prop("tilePicture").shuffles(2, 16).offers(3, {"thing9"});
   prop("bubbleWhale").sets(3, gap[10]).opener(3, "wood", 4, &gap[11]).opener(4, "wood1", 5, &gap[15]);
   prop("robot").sets(2, gap[17]).opener(2, "ttt", 3, &gap[18]).offers(3, {"thing11", "thing12", "thing13"});
   prop("car").jumps(2, "bg1");
+  // The winch is in plain sight beside the door, so it works on that page as in the room view.
   prop("winch")
       .target(2, "hitstobj10")
       .opener(3, "ee", 4)
       .blocks(4, 6)
       .steps(4, 6, 600)
       .sets(6, gap[13])
-      .jumps(6, "zoom23", 600);
-  prop("doorway")
-      .on(2,
-          [this](Prop&) {
-            block(true);
-            backButton().setVisible(false);
-          })
-      .finale(2, 100);
+      .on(6, [this](Prop& winch) { winch.step(600, [this] { reveal("zoom23"); }); });
+  prop("doorway").finale(2, 100);
 
   // In the panels.
-  prop("poster").opener(1, "fib", 2, &gap[2]).on(2, [this](Prop&) {
-    strip.icon(1).gotoAndStop(2);
-    hide("numpuz.flaps");
-  });
+  prop("poster").opener(1, "fib", 2, &gap[2]).turnsIcon(2, 1).on(2, [this](Prop&) { hide("numpuz.flaps"); });
   prop("clam").opener(1, "lol", 2).blocks(2, 5).steps(2, 5).sets(5, gap[6]).offers(5, {"thing3"});
   prop("casket")
       .target(1, "hitstobj1")

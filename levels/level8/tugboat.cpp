@@ -35,11 +35,17 @@ void level8::showParts(const Clip& tugboat) const {
   for (int target = 6; target <= 8; ++target) tugboat.child("s", target - 4).setAlpha(use[target] ? 1 : 0);
 }
 
-// A complete boat never goes back to frame 4, not even in the moment before its flags rise.
+// A complete boat hoists its flags anew. It never stays on frame 4, not even when it is closed in the
+// moment before they first rise.
 void level8::closeTugboat() {
+  if (!use[6] && !use[7] && !use[8]) return;
+  show("panel9.obj9", 4);
   if (gap[16]) show("panel9.obj9", 5);
-  showParts(strip.icon(9));
-  showLatest(strip.icon(9), {{use[6], 4}, {use[7], 4}, {use[8], 4}, {gap[14], 5}});
+
+  Clip& icon = strip.icon(9);
+  icon.gotoAndStop(4);
+  showParts(icon);
+  if (gap[16]) icon.gotoAndStop(5);
 }
 
 }  // namespace parlow

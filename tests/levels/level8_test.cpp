@@ -90,6 +90,7 @@ TEST_F(Level8, TheTugboatKeepsItsPartsAndHoistsItsFlagsThoughClosedAtOnce) {
   EXPECT_EQ(room().strip.icon(9).child("s2").alpha(), 0);
 
   player.select(9);
+  EXPECT_FALSE(player.sees("hitstobj8"));
   player.use(11, "hitstobj6");
   EXPECT_FALSE(room().gap[16]);
   player.use(12, "hitstobj7");
@@ -97,7 +98,21 @@ TEST_F(Level8, TheTugboatKeepsItsPartsAndHoistsItsFlagsThoughClosedAtOnce) {
   player.closePanel();
   player.select(9);
   EXPECT_EQ(frameOf("panel9.obj9.rr.tt"), 24);
+  EXPECT_EQ(frameOf("storagedevice.stobj9.rr.tt"), 24);
+  player.tapAtOnce("close9");
+  EXPECT_EQ(frameOf("panel9.obj9.rr.tt"), 1);  // every close hoists them anew
   EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(Level8, TheWinchAlsoWorksOnThePageOfTheDoor) {
+  playThrough(player, clearWinch);
+  player.tap("hit7");
+  player.use(15, "hitstobj10");
+  player.tapAtOnce("ee");
+  player.wait(1700);
+  EXPECT_EQ(frameOf("w1.w2"), 1);
+  player.wait(300);
+  EXPECT_EQ(player.screen(), "escapepage");
 }
 
 TEST_F(Level8, TheWinchAppearsBehindTheCamperAndItsLastStepSurvivesLeaving) {

@@ -111,11 +111,12 @@ namespace {
 void walkthrough(Player& player) {
   player.tap({"hit7", "back_btn"});
   playThrough(player, clearWinch);
+  player.tap({"hit7", "back_btn"});
   player.use(15, "hitstobj10");
   player.tap("ee");
   for (const double ms : {300, 600, 420}) {
     player.wait(ms);
-    player.pause("shutter");
+    player.pause("door");
   }
   player.wait(100);
 }
