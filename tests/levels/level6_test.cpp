@@ -136,7 +136,7 @@ TEST_F(Level6, NeitherTheMonkeyNorTheDrumCanBeLeftWhilePlayingAndTheirPrizesWait
 
   useAtOnce(12, "hitstobj6");
   expectNoWayBackFor(600);
-  player.tap({"back_btn", "thing13"});
+  player.tap({"back_btn", "dr.thing13"});
   EXPECT_TRUE(player.holds(13));
 }
 
