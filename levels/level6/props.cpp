@@ -8,7 +8,8 @@ void level6::addProps() {
   // In the room.
   prop("booth").offers(3, {"thing3"});
   prop("magicChest").offers(2, {"thing4"});
-  prop("curtain").leadsTo(2, "bag", "zoom9");
+  // The bag is a hotspot of the room view, and those wear no magnifying glass.
+  prop("curtain").on(2, [this](Prop& curtain) { armCloseUp(curtain.child("bag"), "zoom9"); });
   prop("clownBag").target(1, "hitstobj1").offers(3, {"thing5"});
   prop("lamp").steps(3, 4).on(4, unblock).sets(4, gap[15]).leadsTo(4, "ppv", "zoom25");
   prop("bigWheel").offers(2, {"thing6"});

@@ -16,7 +16,8 @@ void fetchHat(Player& player) {
 void fetchHeartKey(Player& player) {
   player.select(3);
   player.tap({"cer", "rrp1", "rrp2", "rrp3", "close3", "hit3", "ccc1"});
-  player.turnDials("s", {2, 3, 4, 1});  // dove, penguin, rabbit, giraffe: from the left they are s3, s1, s4, s2
+  player.turnDials("s",
+                   {2, 3, 4, 1});  // dove, penguin, rabbit, giraffe: from the left they are s3, s1, s4, s2
   player.expectPage("zoom5");
   player.tap({"thing4", "back_btn"});
 }
