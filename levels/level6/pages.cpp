@@ -23,7 +23,7 @@ void level6::addPages() {
   page("zoom6", "zoom5");  // the magic chest's lock
   page("zoom9", "bg1");    // the clown's bag
   page("zoom11", "bg1", [this] {
-    use[2] ? hide("hitstobj2") : armTarget(2);
+    armTarget(2);
     armPickUp(8);
   });
   page("zoom12", "bg1", [this] { closeUp("ccc2", "zoom13", open[3]); });
@@ -32,21 +32,20 @@ void level6::addPages() {
     closeUp("ccc4", "zoom15", use[3]);
     if (use[3] && !gap[1]) child("track").gotoAndPlay(2);
   });
-  page("zoom15", "zoom14", [this] { use[3] ? hide("hitstobj3") : armTarget(3); });
+  page("zoom15", "zoom14", [this] { armTarget(3); });
   page("zoom16", "bg1", [this] { closeUp("ccc5", "zoom17", open[4]); });
   page("zoom17", "zoom16");  // the maze
   page("zoom18", "bg1");     // the monkey
   page("zoom19", "bg1", [this] { closeUp("ccc6", "zoom21", use[6]); });
-  page("zoom21", "zoom19", [this] { use[6] ? hide("hitstobj6") : armTarget(6); });
+  page("zoom21", "zoom19", [this] { armTarget(6); });
   page("zoom22", "bg1", [this] {
     closeUp("ccce", "zoom23", use[7]);
-    if (use[7]) show("door", 6);
+    if (use[7]) show("der", 6);
   });
-  page("zoom23", "zoom22", [this] { use[7] ? hide("hitstobj7") : armTarget(7); });
+  page("zoom23", "zoom22", [this] { armTarget(7); });
   page("zoom25", "bg1", [this] { gap[15] = true; });  // the lamp's picture
 
-  // Spare pages, which nothing leads to.
-  for (const int spare : {4, 7, 8, 10, 20, 24, 26}) page(numbered("zoom", spare), "bg1");
+  sparePages("zoom", {4, 7, 8, 10, 20, 24, 26});
 }
 
 void level6::restoreRoom() {
@@ -60,13 +59,11 @@ void level6::restoreRoom() {
   if (use[3]) show("track.trn", 2);
   if (gap[1]) show("track", 49);
   showLatest(child("monk"), {{gap[12], 2}, {gap[11], 3}, {gap[8], 15}});
-  if (gap[9]) show("drum", 5);
+  if (gap[9]) show(label() == "zoom19" ? "dr" : "drum", 5);
 }
 
-// The hotspot goes at once, for it lies over the bag.
 void level6::drawCurtain() {
   gap[0] = true;
-  hide("hit10");
   show("mv", 2);
 }
 

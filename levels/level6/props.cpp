@@ -4,12 +4,12 @@ namespace parlow {
 
 void level6::addProps() {
   const auto unblock = [this](Prop&) { block(false); };
-  const auto turnIcon = [this](int item) { return [this, item](Prop&) { strip.icon(item).gotoAndStop(2); }; };
 
   // In the room.
   prop("booth").offers(3, {"thing3"});
   prop("magicChest").offers(2, {"thing4"});
-  prop("curtain").leadsTo(2, "bag", "zoom9");
+  // The bag is a hotspot of the room view, and those wear no magnifying glass.
+  prop("curtain").on(2, [this](Prop& curtain) { armCloseUp(curtain.child("bag"), "zoom9"); });
   prop("clownBag").target(1, "hitstobj1").offers(3, {"thing5"});
   prop("lamp").steps(3, 4).on(4, unblock).sets(4, gap[15]).leadsTo(4, "ppv", "zoom25");
   prop("bigWheel").offers(2, {"thing6"});
@@ -37,18 +37,13 @@ void level6::addProps() {
       .steps(3, 5)
       .on(5, unblock)
       .jumps(5, "zoom22")
-      .on(6,
-          [this](Prop&) {
-            show("panel_stop_mc");
-            block(true);
-            backButton().setVisible(false);
-          })
+      .on(6, [this](Prop&) { show("panel_stop_mc"); })
       .finale(6, 100);
 
   // In the panels.
   prop("popcorn").offers(1, {"thing2"});
-  prop("programme").opener(1, "rrp", 2).on(2, turnIcon(2)).sets(2, gap[13]);
-  prop("poster").opener(1, "rrpo", 2).on(2, turnIcon(8)).sets(2, gap[21]);
+  prop("programme").opener(1, "rrp", 2).turnsIcon(2, 2).sets(2, gap[13]);
+  prop("poster").opener(1, "rrpo", 2).turnsIcon(2, 8).sets(2, gap[21]);
   prop("tin").opener(1, "pom", 2).sets(2, gap[7]).offers(2, {"battery10", "battery11"});
 
   // The hat is empty on frame 1, and then goes round its four animals.

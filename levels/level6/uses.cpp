@@ -8,9 +8,7 @@ using namespace effects;
 void level6::addUses() {
   uses({
       {.item = 4, .target = 1, .effects = {toFrame("box", 3), useUp(), interstitial()}},
-      {.item = 5,
-       .target = 2,
-       .effects = {toFrame("bulb", 3), hideTarget(), blockInput(), useUp(), interstitial()}},
+      {.item = 5, .target = 2, .effects = {toFrame("bulb", 3), blockInput(), useUp(), interstitial()}},
       {.item = 6, .target = 3, .effects = {toFrame("track.trn", 2), blockInput(), useUp(), interstitial()}},
       {.item = 10,
        .target = 4,

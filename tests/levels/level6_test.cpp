@@ -43,9 +43,11 @@ TEST_F(Level6, TheCurtainOpensOnAClickAndStaysOpen) {
   EXPECT_FALSE(player.sees("bag"));
   player.up(curtain);
   EXPECT_EQ(player.page(), "bg1");
+  EXPECT_TRUE(player.sees("hit10"));
   player.tapAt(curtain);
   EXPECT_EQ(player.page(), "zoom9");
   player.back();
+  EXPECT_FALSE(player.sees("hit10"));
   player.tapAt(curtain);
   EXPECT_EQ(player.page(), "zoom9");
 }
@@ -136,7 +138,7 @@ TEST_F(Level6, NeitherTheMonkeyNorTheDrumCanBeLeftWhilePlayingAndTheirPrizesWait
 
   useAtOnce(12, "hitstobj6");
   expectNoWayBackFor(600);
-  player.tap({"back_btn", "thing13"});
+  player.tap({"back_btn", "dr.thing13"});
   EXPECT_TRUE(player.holds(13));
 }
 

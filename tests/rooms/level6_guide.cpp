@@ -16,7 +16,8 @@ void fetchHat(Player& player) {
 void fetchHeartKey(Player& player) {
   player.select(3);
   player.tap({"cer", "rrp1", "rrp2", "rrp3", "close3", "hit3", "ccc1"});
-  player.turnDials("s", {2, 3, 4, 1});  // rabbit, seal, giraffe, penguin
+  player.turnDials("s",
+                   {2, 3, 4, 1});  // dove, penguin, rabbit, giraffe: from the left they are s3, s1, s4, s2
   player.expectPage("zoom5");
   player.tap({"thing4", "back_btn"});
 }
@@ -31,7 +32,7 @@ void fetchLocomotive(Player& player) {
   player.tap("hit4");
   player.use(5, "hitstobj2");
   player.tap({"ppv", "back_btn", "hit5", "ccc2"});
-  // The golden cars, clockwise from the top: four stars, a heart, a ball, a heart.
+  // A ball at the top (s9), a heart on either side of it (s8, s14), and four stars below.
   player.turnDials("s", {3, 3, 0, 3, 0, 0, 3, 4, 1, 0, 0, 0, 0, 4});
   player.expectPage("zoom12");
   player.tap({"thing6", "back_btn"});
