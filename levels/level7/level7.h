@@ -27,7 +27,7 @@ class level7 : public RoomEngine {
   void addProps();
 
   void restoreRoom();
-  void showJigsawPieces();
+  void showJigsawPieces(Clip& jigsaw);
   bool jigsawWhole() const { return use.all(4, 7); }
   bool fruitCaught() const { return open.all(21, 24) && gap[15]; }
 };

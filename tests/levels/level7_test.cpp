@@ -49,7 +49,7 @@ TEST_F(Level7, TheFlowersShowTheirAnswerOnlyOnceTheLockAcceptsIt) {
 
 TEST_F(Level7, ThePillowIsOneAndTheSameInTheRoomViewAndCloseUp) {
   player.tap({"tg", "hit4"});
-  EXPECT_TRUE(player.canTap("thing9"));
+  EXPECT_TRUE(player.canTap("blue.thing9"));
   player.tap({"back_btn", "thing9", "hit4"});
   EXPECT_TRUE(player.holds(9));
   EXPECT_FALSE(player.sees("thing9"));
@@ -67,7 +67,10 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   player.tapAtOnce("back_btn");
   player.tap("hit1");
   player.expectPage("zoom1");  // the jump of the page that was left does not come after
-  player.tap({"back_btn", "hit10", "thing10"});
+  EXPECT_TRUE(player.canTap("thing10"));
+  player.tap({"back_btn", "hit10"});
+  EXPECT_TRUE(player.sees("thing10"));
+  EXPECT_FALSE(player.canTap("thing10"));
 }
 
 TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
@@ -85,8 +88,10 @@ TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
   player.use(4, "hitstobj7");
   player.use(10, "hitstobj5");
   player.tap({"back_btn", "ccc10"});
-  for (const auto& [piece, alpha] : {std::pair{1, 0}, {2, 1}, {3, 0}, {4, 1}})
+  for (const auto& [piece, alpha] : {std::pair{1, 0}, {2, 1}, {3, 0}, {4, 1}}) {
+    EXPECT_EQ(room().child("picture.s", piece).alpha(), alpha) << piece;
     EXPECT_EQ(room().child("photo.s", piece).alpha(), alpha) << piece;
+  }
 
   player.use(8, "hitstobj6");
   player.select(11);
