@@ -21,9 +21,8 @@ void level7::addPages() {
   page("zoom6", "zoom5");  // the vegetable lock
   page("zoom7", "bg1", [this] { closeUp("ccc3", "zoom8", open[3]); });
   page("zoom8", "zoom7", [this] {
-    if (!use[1]) return armTarget(1);
-    hide("hitstobj1");
-    show("swap", 2);
+    armTarget(1);
+    if (use[1]) show("swap", 2);
   });
   page("zoom11", "bg1", [this] { closeUp("ccc5", "zoom12", use[2]); });
   page("zoom12", "zoom11", [this] { armTarget(2); });
@@ -49,7 +48,7 @@ void level7::addPages() {
     gap[7] = true;
     closeUp("ccc4", "zoom22");
   });
-  for (const int spare : {10, 13, 14, 16, 20, 27}) page(numbered("zoom", spare), "bg1");
+  sparePages("zoom", {10, 13, 14, 16, 20, 27});
 }
 
 void level7::restoreRoom() {

@@ -30,8 +30,9 @@ int wayToSafety(const Clip& game) {
     const Box bee{now.x + x * stride, now.y + y * stride, now.width, now.height};
     if (!seen.emplace(x, y).second || touches(bee, {"p1", "p2", "p3", "p4", "p5", "p6", "p7"})) continue;
     if (!touches(bee, {"fire1.lane", "fire2.lane"})) return firstArrow;
-    for (const Place& step : {Place{-1, 0, 1}, {0, -1, 2}, {1, 0, 3}, {0, 1, 4}})
+    for (const Place& step : {Place{-1, 0, 1}, {0, -1, 2}, {1, 0, 3}, {0, 1, 4}}) {
       queue.push_back({x + step.x, y + step.y, firstArrow != 0 ? firstArrow : step.firstArrow});
+    }
   }
   return 0;
 }
@@ -139,8 +140,9 @@ void startDragonGame(Player& player) {
 }
 
 void reachDragonGame(Player& player) {
-  for (const auto errand : {fetchTile, openTileChest, openPlayhouse, fetchBook, startDragonGame})
+  for (const auto errand : {fetchTile, openTileChest, openPlayhouse, fetchBook, startDragonGame}) {
     errand(player);
+  }
 }
 
 void dodgeDragon(Player& player, int passes) {
