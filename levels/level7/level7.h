@@ -28,6 +28,7 @@ class level7 : public RoomEngine {
 
   void restoreRoom();
   void showJigsawPieces(Clip& jigsaw);
+  void followDragonGame(Prop& machine);
   bool jigsawWhole() const { return use.all(4, 7); }
   bool fruitCaught() const { return open.all(21, 24) && gap[15]; }
 };

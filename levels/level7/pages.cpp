@@ -62,6 +62,7 @@ void level7::restoreRoom() {
   showLatest(child("sw"), {{use[1], 2}, {open[3], 3}});
   showLatest(child("fire"), {{open[5], 2}, {gap[21], 5}});
   child("powerOff").setVisible(!gap[15]);
+  for (int dish = 1; dish <= 4; ++dish) child("dishes.d", dish).setVisible(open[20 + dish]);
   if (fruitCaught()) show("balls", 5);
   jigsawWhole() ? show("photo", 3) : showJigsawPieces(child("photo"));
 }

@@ -25,7 +25,11 @@ void level7::addProps() {
   prop("doll").blocks(2, 4).steps(2, 4).offers(4, {"thing13"}).on(4, [this](Prop&) { gap[3] = th[13]; });
 
   // The two games. The first cannot be left once it runs, and winning it powers the second.
-  prop("dragonMachine").hidesBackButton(2, 5).sets(5, gap[15]).on(5, [this](Prop&) { hide("powerOff"); });
+  prop("dragonMachine")
+      .hidesBackButton(2, 5)
+      .on(2, [this](Prop& machine) { followDragonGame(machine); })
+      .sets(5, gap[15])
+      .on(5, [this](Prop&) { hide("powerOff"); });
   prop("fruitMachine").offers(5, {"thing7"});
 
   // In the panels. What has one opener shows itself open on its icon too.
@@ -34,6 +38,15 @@ void level7::addProps() {
   prop("prizeEgg").opener(1, "vvv", 2, &gap[2]).turnsIcon(2, 7).offers(2, {"thing8"});
   prop("purse").opener(1, "bx", 2, &gap[23]).turnsIcon(2, 13).offers(2, {"thing14"});
   prop("casket").target(1, "hitstobj9").sets(3, gap[19]).opener(3, "clk", 4, &gap[22]).offers(4, {"thing16"});
+}
+
+// The machine lights a star for each pass, and shows a hit for longer than the game pauses.
+void level7::followDragonGame(Prop& machine) {
+  Clip& stars = machine.child("stars");
+  stars.listen(Signal::frame, "count", [this, &stars] { stars.gotoAndStop(counter(cnt1) + 1); });
+  Clip& ouch = machine.child("ouch");
+  ouch.script(ouch.length(), [&ouch] { ouch.stop(); });
+  machine.child("ff.brick").script(2, [&ouch] { ouch.gotoAndPlay(2); });
 }
 
 }  // namespace parlow

@@ -127,6 +127,7 @@ TEST_F(Level7Dragon, TenPassesInTurnWinAndOnlyThenCanThePageBeLeft) {
     EXPECT_FALSE(player.sees("back_btn"));
     player.wait(300);
     EXPECT_EQ(part("brick").position(), kHome);
+    EXPECT_EQ(room().child("fire.stars").frame(), pass + 1);
   }
   EXPECT_FALSE(room().gap[15]);
   dodgeDragon(player);
@@ -148,6 +149,7 @@ TEST_F(Level7Dragon, EveryPassHitsAnIdleBeeAfterALongWarningAndStartsTheCountAga
     player.wait(300);
     EXPECT_EQ(count(), "0");
     EXPECT_FALSE(beeIsHit());
+    EXPECT_TRUE(room().child("fire.ouch").playing());
     EXPECT_TRUE(part("fire1").playing() && part("fire1").frame() < 5);
     EXPECT_TRUE(!part("fire2").playing() && part("fire2").frame() == 1);
   }
@@ -212,6 +214,8 @@ TEST_F(Level7, MissedFruitFallsAgainAndCatchesAreKeptAcrossVisits) {
   player.takeEvents();
   player.tap("ccc7");
   EXPECT_TRUE(room().child("puzz.puz.c8").playing());
+  EXPECT_TRUE(player.sees("dishes.d4"));
+  EXPECT_FALSE(player.sees("dishes.d1"));
   player.wait(700);
   player.expectPage("zoom18");
   EXPECT_EQ(interstitials(), 0);

@@ -60,6 +60,11 @@ void walkthrough(Player& player) {
   player.tap({"hit12", "back_btn", "hit7", "back_btn", "hit6", "ccc7", "back_btn", "back_btn"});
   wakeBee(player);
   reachDragonGame(player);
+  player.wait(4200);  // the first flame finds the bee at home
+  player.pause("hit");
+  dodgeDragon(player, 1);
+  player.wait(100);
+  player.pause("star");
   dodgeDragon(player);
   player.pause("won");
   player.tap({"back_btn", "hit6", "ccc7"});
