@@ -10,10 +10,10 @@ level7::level7() : RoomEngine(7, Variant::late, 16, {504.75, 322.1}) {
 }
 
 // Targets 4 to 7 take the pieces s1 to s4.
-void level7::showJigsawPieces() {
+void level7::showJigsawPieces(Clip& jigsaw) {
   if (!use[4] && !use[5] && !use[6] && !use[7]) return;
-  show("photo", 2);
-  for (int piece = 1; piece <= 4; ++piece) child("photo.s", piece).setAlpha(use[piece + 3] ? 1 : 0);
+  jigsaw.gotoAndStop(2);
+  for (int piece = 1; piece <= 4; ++piece) jigsaw.child("s", piece).setAlpha(use[piece + 3] ? 1 : 0);
 }
 
 }  // namespace parlow

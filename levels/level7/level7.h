@@ -6,16 +6,16 @@ namespace parlow {
 
 // The garden nursery. docs/rooms/level7.md tells its story.
 //
-// Items   2 garden map     3 leaf tile      5 tulip key     6 counting book    7 prize egg
-//         9 winding key    12 baby bottle   13 purse        14 ladybird        15 casket
-//         16 butterfly     11, 10, 8, 4 jigsaw pieces, in the order of their targets; there is no item 1
-// Targets 1 tile board     2 playhouse      3 bee           4-7 jigsaw         8 doll
-//         9 casket         10 garden door
-// open    1 flower lock    2 vegetable lock 3 tile board    4 tree lock        5 caterpillar lock
+// Items   2 garden map      3 leaf tile       5 tulip key       6 counting book   7 prize egg
+//         9 winding key     12 baby bottle    13 purse          14 ladybird       15 casket
+//         16 butterfly      11, 10, 8, 4 jigsaw pieces, in the order of their targets; there is no item 1
+// Targets 1 tile board      2 playhouse       3 bee             4-7 jigsaw        8 doll
+//         9 casket          10 garden door
+// open    1 flower lock     2 vegetable lock  3 tile board      4 tree lock       5 caterpillar lock
 //         21-24 fruit caught
-// gap     1 pillow lifted  2 egg opened     3 purse taken   5, 7 flowers seen  6 map unfolded
-//         8 book opened    15 fruit game has power          19, 22 casket unlocked, opened
-//         21 dragon game won                23 purse opened 30 tree picture seen
+// gap     1 pillow lifted   2 egg opened      3 purse taken     5, 7 flowers seen 6 map unfolded
+//         8 book opened     15 fruit game on  19 casket undone  21 dragon beaten  22 casket opened
+//         23 purse opened   30 tree picture seen
 class level7 : public RoomEngine {
  public:
   level7();
@@ -27,7 +27,8 @@ class level7 : public RoomEngine {
   void addProps();
 
   void restoreRoom();
-  void showJigsawPieces();
+  void showJigsawPieces(Clip& jigsaw);
+  void followDragonGame(Prop& machine);
   bool jigsawWhole() const { return use.all(4, 7); }
   bool fruitCaught() const { return open.all(21, 24) && gap[15]; }
 };

@@ -21,9 +21,8 @@ void level7::addPages() {
   page("zoom6", "zoom5");  // the vegetable lock
   page("zoom7", "bg1", [this] { closeUp("ccc3", "zoom8", open[3]); });
   page("zoom8", "zoom7", [this] {
-    if (!use[1]) return armTarget(1);
-    hide("hitstobj1");
-    show("swap", 2);
+    armTarget(1);
+    if (use[1]) show("swap", 2);
   });
   page("zoom11", "bg1", [this] { closeUp("ccc5", "zoom12", use[2]); });
   page("zoom12", "zoom11", [this] { armTarget(2); });
@@ -31,14 +30,14 @@ void level7::addPages() {
   page("zoom17", "zoom15");  // the caterpillar lock
   page("zoom18", "bg1", [this] { closeUp("ccc7", "zoom19", fruitCaught()); });
   page("zoom19", "zoom18");  // the fruit game, which ends with its page
-  page("zoom21", "bg1");     // the pillow
+  page("zoom21", "bg1", [this] { showLatest(child("blue"), {{gap[1], 2}}); });
   page("zoom22", "bg1", [this] { closeUp("ccc8", "zoom23", use[3]); });
   page("zoom23", "zoom22", [this] { armTarget(3); });
   page("zoom24", "bg1", [this] { armPickUp(11); });
   page("zoom25", "bg1", [this] { closeUp("ccc10", "zoom26", jigsawWhole()); });
   page("zoom26", "zoom25", [this] {
-    for (int target = 4; target <= 7; ++target)
-      use[target] ? hide(numbered("hitstobj", target)) : armTarget(target);
+    for (int target = 4; target <= 7; ++target) armTarget(target);
+    showJigsawPieces(child("picture"));
   });
   page("zoom28", "bg1", [this] { armTarget(10); });
   page("zoom29", "zoom11");  // the tree lock
@@ -49,11 +48,11 @@ void level7::addPages() {
     gap[7] = true;
     closeUp("ccc4", "zoom22");
   });
-  for (const int spare : {10, 13, 14, 16, 20, 27}) page(numbered("zoom", spare), "bg1");
+  sparePages("zoom", {10, 13, 14, 16, 20, 27});
 }
 
 void level7::restoreRoom() {
-  if (gap[1]) show("pilow", 2);
+  if (gap[1] && label() != "zoom21") show("pilow", 2);
   if (gap[5]) show("flowers", 2);
   if (open[1]) show("drow", 2);
   if (open[2]) show("box", 2);
@@ -63,8 +62,9 @@ void level7::restoreRoom() {
   showLatest(child("sw"), {{use[1], 2}, {open[3], 3}});
   showLatest(child("fire"), {{open[5], 2}, {gap[21], 5}});
   child("powerOff").setVisible(!gap[15]);
+  for (int dish = 1; dish <= 4; ++dish) child("dishes.d", dish).setVisible(open[20 + dish]);
   if (fruitCaught()) show("balls", 5);
-  jigsawWhole() ? show("photo", 3) : showJigsawPieces();
+  jigsawWhole() ? show("photo", 3) : showJigsawPieces(child("photo"));
 }
 
 }  // namespace parlow

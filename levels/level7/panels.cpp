@@ -10,7 +10,7 @@ void level7::addPanels() {
       {.item = 13, .spentWhen = when(th[14])},
       {.item = 15,
        .in = Point{523.2, 316.5},
-       .closing = iconShows(15, "", {{gap[19], 3}, {gap[22], 4}}),
+       .closing = iconAndContentShow(15, {{gap[19], 3}, {gap[22], 4}}),
        .spentWhen = when(th[16])},
   });
 }

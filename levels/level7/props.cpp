@@ -1,24 +1,13 @@
 #include "levels/level7/level7.h"
-#include "nature/random_number.h"
-#include "platform/stage/stage.h"
 
 namespace parlow {
-namespace {
-
-void shuffleTiles(Prop& board) {
-  int tile = 0;
-  for (const int picture : nature::randomNumber::generateRandom(1, 9, board.stage().random()))
-    board.child("s", ++tile).gotoAndStop(picture);
-}
-
-}  // namespace
 
 void level7::addProps() {
   // In the room.
   prop("pillow").opener(1, "tg", 2, &gap[1]).offers(2, {"thing9"});
   prop("dresser").offers(2, {"thing2"});
   prop("vegetableBox").offers(2, {"thing3"});
-  prop("tileChest").dress(2, shuffleTiles).offers(3, {"thing4", "thing5"});
+  prop("tileChest").shuffles(2, 9).offers(3, {"thing4", "thing5"});
   prop("clockworkBee").blocks(3, 10).steps(3, 10).jumps(10, "zoom22");
   prop("bigBud").offers(12, {"thing10"});
   prop("jigsaw").offers(3, {"thing12", "thing15"});
@@ -37,24 +26,27 @@ void level7::addProps() {
 
   // The two games. The first cannot be left once it runs, and winning it powers the second.
   prop("dragonMachine")
-      .on(2, [this](Prop&) { backButton().setVisible(false); })
-      .on(5, [this](Prop&) { backButton().setVisible(true); })
+      .hidesBackButton(2, 5)
+      .on(2, [this](Prop& machine) { followDragonGame(machine); })
       .sets(5, gap[15])
       .on(5, [this](Prop&) { hide("powerOff"); });
   prop("fruitMachine").offers(5, {"thing7"});
 
   // In the panels. What has one opener shows itself open on its icon too.
-  const auto opens = [this](const std::string& kind, int item, std::string opener,
-                            bool& opened) -> PropKind& {
-    return prop(kind).opener(1, std::move(opener), 2, &opened).on(2, [this, item](Prop&) {
-      strip.icon(item).gotoAndStop(2);
-    });
-  };
-  opens("gardenMap", 2, "rrpo", gap[6]);
-  opens("countingBook", 6, "rrp1", gap[8]);
-  opens("prizeEgg", 7, "vvv", gap[2]).offers(2, {"thing8"});
-  opens("purse", 13, "bx", gap[23]).offers(2, {"thing14"});
+  prop("gardenMap").opener(1, "rrpo", 2, &gap[6]).turnsIcon(2, 2);
+  prop("countingBook").opener(1, "rrp1", 2, &gap[8]).turnsIcon(2, 6);
+  prop("prizeEgg").opener(1, "vvv", 2, &gap[2]).turnsIcon(2, 7).offers(2, {"thing8"});
+  prop("purse").opener(1, "bx", 2, &gap[23]).turnsIcon(2, 13).offers(2, {"thing14"});
   prop("casket").target(1, "hitstobj9").sets(3, gap[19]).opener(3, "clk", 4, &gap[22]).offers(4, {"thing16"});
+}
+
+// The machine lights a star for each pass, and shows a hit for longer than the game pauses.
+void level7::followDragonGame(Prop& machine) {
+  Clip& stars = machine.child("stars");
+  stars.listen(Signal::frame, "count", [this, &stars] { stars.gotoAndStop(counter(cnt1) + 1); });
+  Clip& ouch = machine.child("ouch");
+  ouch.script(ouch.length(), [&ouch] { ouch.stop(); });
+  machine.child("ff.brick").script(2, [&ouch] { ouch.gotoAndPlay(2); });
 }
 
 }  // namespace parlow

@@ -6,7 +6,7 @@ namespace parlow {
 using namespace effects;
 
 void level7::addUses() {
-  const Effect showPieces = [this](Room&) { showJigsawPieces(); };
+  const Effect showPieces = [this](Room&) { showJigsawPieces(child("picture")); };
   const Effect testJigsaw = [this](Room&) {
     delay(300, [this] {
       if (!jigsawWhole()) return;

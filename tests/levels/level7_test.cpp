@@ -49,7 +49,7 @@ TEST_F(Level7, TheFlowersShowTheirAnswerOnlyOnceTheLockAcceptsIt) {
 
 TEST_F(Level7, ThePillowIsOneAndTheSameInTheRoomViewAndCloseUp) {
   player.tap({"tg", "hit4"});
-  EXPECT_TRUE(player.canTap("thing9"));
+  EXPECT_TRUE(player.canTap("blue.thing9"));
   player.tap({"back_btn", "thing9", "hit4"});
   EXPECT_TRUE(player.holds(9));
   EXPECT_FALSE(player.sees("thing9"));
@@ -67,7 +67,10 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   player.tapAtOnce("back_btn");
   player.tap("hit1");
   player.expectPage("zoom1");  // the jump of the page that was left does not come after
-  player.tap({"back_btn", "hit10", "thing10"});
+  EXPECT_TRUE(player.canTap("thing10"));
+  player.tap({"back_btn", "hit10"});
+  EXPECT_TRUE(player.sees("thing10"));
+  EXPECT_FALSE(player.canTap("thing10"));
 }
 
 TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
@@ -85,8 +88,10 @@ TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
   player.use(4, "hitstobj7");
   player.use(10, "hitstobj5");
   player.tap({"back_btn", "ccc10"});
-  for (const auto& [piece, alpha] : {std::pair{1, 0}, {2, 1}, {3, 0}, {4, 1}})
+  for (const auto& [piece, alpha] : {std::pair{1, 0}, {2, 1}, {3, 0}, {4, 1}}) {
+    EXPECT_EQ(room().child("picture.s", piece).alpha(), alpha) << piece;
     EXPECT_EQ(room().child("photo.s", piece).alpha(), alpha) << piece;
+  }
 
   player.use(8, "hitstobj6");
   player.select(11);
@@ -122,6 +127,7 @@ TEST_F(Level7Dragon, TenPassesInTurnWinAndOnlyThenCanThePageBeLeft) {
     EXPECT_FALSE(player.sees("back_btn"));
     player.wait(300);
     EXPECT_EQ(part("brick").position(), kHome);
+    EXPECT_EQ(room().child("fire.stars").frame(), pass + 1);
   }
   EXPECT_FALSE(room().gap[15]);
   dodgeDragon(player);
@@ -143,6 +149,7 @@ TEST_F(Level7Dragon, EveryPassHitsAnIdleBeeAfterALongWarningAndStartsTheCountAga
     player.wait(300);
     EXPECT_EQ(count(), "0");
     EXPECT_FALSE(beeIsHit());
+    EXPECT_TRUE(room().child("fire.ouch").playing());
     EXPECT_TRUE(part("fire1").playing() && part("fire1").frame() < 5);
     EXPECT_TRUE(!part("fire2").playing() && part("fire2").frame() == 1);
   }
@@ -207,6 +214,8 @@ TEST_F(Level7, MissedFruitFallsAgainAndCatchesAreKeptAcrossVisits) {
   player.takeEvents();
   player.tap("ccc7");
   EXPECT_TRUE(room().child("puzz.puz.c8").playing());
+  EXPECT_TRUE(player.sees("dishes.d4"));
+  EXPECT_FALSE(player.sees("dishes.d1"));
   player.wait(700);
   player.expectPage("zoom18");
   EXPECT_EQ(interstitials(), 0);

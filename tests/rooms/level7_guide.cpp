@@ -30,8 +30,9 @@ int wayToSafety(const Clip& game) {
     const Box bee{now.x + x * stride, now.y + y * stride, now.width, now.height};
     if (!seen.emplace(x, y).second || touches(bee, {"p1", "p2", "p3", "p4", "p5", "p6", "p7"})) continue;
     if (!touches(bee, {"fire1.lane", "fire2.lane"})) return firstArrow;
-    for (const Place& step : {Place{-1, 0, 1}, {0, -1, 2}, {1, 0, 3}, {0, 1, 4}})
+    for (const Place& step : {Place{-1, 0, 1}, {0, -1, 2}, {1, 0, 3}, {0, 1, 4}}) {
       queue.push_back({x + step.x, y + step.y, firstArrow != 0 ? firstArrow : step.firstArrow});
+    }
   }
   return 0;
 }
@@ -59,6 +60,11 @@ void walkthrough(Player& player) {
   player.tap({"hit12", "back_btn", "hit7", "back_btn", "hit6", "ccc7", "back_btn", "back_btn"});
   wakeBee(player);
   reachDragonGame(player);
+  player.wait(4200);  // the first flame finds the bee at home
+  player.pause("hit");
+  dodgeDragon(player, 1);
+  player.wait(100);
+  player.pause("star");
   dodgeDragon(player);
   player.pause("won");
   player.tap({"back_btn", "hit6", "ccc7"});
@@ -139,8 +145,9 @@ void startDragonGame(Player& player) {
 }
 
 void reachDragonGame(Player& player) {
-  for (const auto errand : {fetchTile, openTileChest, openPlayhouse, fetchBook, startDragonGame})
+  for (const auto errand : {fetchTile, openTileChest, openPlayhouse, fetchBook, startDragonGame}) {
     errand(player);
+  }
 }
 
 void dodgeDragon(Player& player, int passes) {
