@@ -1,6 +1,7 @@
 #include "platform/desktop/raster_cache.h"
 
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 namespace parlow {
 namespace {
@@ -23,6 +24,8 @@ Surface rasterise(const Package& package, const Raster& raster) {
 
 RasterCache::RasterCache(const Package& package, size_t budgetBytes)
     : package_(package), budget_(budgetBytes) {
+  // Left to itself the allocator takes pictures from its heaps, and the holes they leave there never close.
+  mallopt(M_MMAP_THRESHOLD, 32 << 10);
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
   for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
 }

@@ -39,9 +39,12 @@ Result<std::unique_ptr<Window>> Window::open(const Package& package, bool window
   // X11 takes plain pixels; loading a graphics driver for them costs more memory than the whole game.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kBounds.width),
+                 static_cast<int>(Stage::kBounds.height)};
+  if (!windowed) SDL_GetDisplayBounds(0, &place);
   SDL_Window* window = SDL_CreateWindow(
-      "Parlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kBounds.width),
-      static_cast<int>(Stage::kBounds.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      "Parlow", place.x, place.y, place.w, place.h,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? 0 : SDL_WINDOW_BORDERLESS));
   if (window == nullptr) return Problem{std::string("cannot open a window: ") + SDL_GetError()};
   return std::unique_ptr<Window>(new Window(package, windowed, window));
 }
@@ -61,7 +64,7 @@ void Window::openLink(std::string_view address) {
 
 void Window::takeOverScreen() {
   SDL_DisableScreenSaver();
-  if (!windowed_) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  wantsFullScreen_ = !windowed_;
 }
 
 void Window::console(std::string_view line) { std::cerr << "parlow: " << line << '\n'; }
@@ -70,6 +73,9 @@ void Window::run(Stage& stage) {
   clock_ = SDL_GetTicks64();
   while (running_) {
     present(stage);
+    // SDL waits for the window manager here, so the first picture goes out before.
+    if (std::exchange(wantsFullScreen_, false))
+      SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Event event;
     bool pending = SDL_WaitEventTimeout(&event, msToSleep(stage)) != 0;
     const Uint64 now = SDL_GetTicks64();

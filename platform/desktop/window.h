@@ -46,6 +46,7 @@ class Window : public Host {
   FolderStorage storage_;
   Speaker speaker_;
   std::optional<Painter> painter_;
+  bool wantsFullScreen_ = false;
   bool running_ = true;
   bool active_ = true;
   bool exposed_ = true;  // the window has lost its pixels

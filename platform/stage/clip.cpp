@@ -57,7 +57,7 @@ TextField& Clip::field(std::string_view path) const {
   return found != nullptr ? *found : stage_->missing(*this, path);
 }
 
-void Clip::setText(std::string_view path, std::string text) const { field(path).setText(std::move(text)); }
+void Clip::setText(std::string_view path, const std::string& text) const { field(path).setText(text); }
 
 void Clip::visit(const std::function<void(Clip&)>& visitor) {
   visitor(*this);

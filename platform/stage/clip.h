@@ -149,7 +149,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void show(std::string_view path) const { child(path).setVisible(true); }
   void show(std::string_view path, int frame) const { child(path).gotoAndStop(frame); }
   void nextFrame(std::string_view path) const { child(path).nextFrame(); }
-  void setText(std::string_view path, std::string text) const;
+  void setText(std::string_view path, const std::string& text) const;
 
   // ---- Geometry
 

@@ -12,7 +12,7 @@ class TextField : public Clip {
 
   const std::string& text() const { return text_; }
   const TextFormat& format() const { return format_; }
-  void setText(std::string text) { update(text_, text); }
+  void setText(const std::string& text) { update(text_, text); }
   void setFormat(const TextFormat& format) { update(format_, format); }
 
   // A box that holds the text in any script, around the anchor. The stage knows no fonts, so it is generous.

@@ -25,7 +25,7 @@ struct Box {
   double right() const { return x + width; }
   double bottom() const { return y + height; }
   Point centre() const { return {x + width / 2, y + height / 2}; }
-  bool empty() const { return !(width > 0 && height > 0); }
+  bool empty() const { return width <= 0 || height <= 0; }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   bool overlaps(const Box& other) const { return !intersected(other).empty(); }
   Box grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }

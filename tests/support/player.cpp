@@ -20,8 +20,8 @@ Registry classesFor(const Player::Setup& setup) {
 double smallestSide(const Clip& clip) {
   const std::string& name = clip.name();
   if (clip.length() == 26 || name == "item1" || clip.parent()->name() == "langbox") return 52;
-  const bool control = !clip.path().starts_with("cont_mc1") || name.starts_with("close") || name.starts_with("back_") ||
-                       name.ends_with("_inv");
+  const bool control = !clip.path().starts_with("cont_mc1") || name.starts_with("close") ||
+                       name.starts_with("back_") || name.ends_with("_inv");
   return control ? 80 : 64;
 }
 

@@ -40,7 +40,7 @@ class Player {
   template <class Level = PagedLevel>
   Level& level() {
     auto* found = dynamic_cast<Level*>(rig_.level());
-    expect(found != nullptr, "no level is being played");
+    if (found == nullptr) throw PlayFailure("no level is being played");
     return *found;
   }
   std::string screen() const { return rig_.screen(); }

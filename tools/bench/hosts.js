@@ -32,7 +32,6 @@ async function measureWindow() {
   const LEAVE = ["wait 1000", "tap 52 52", "wait 600", "tap 730 286", "wait 300"];
   const STRIP_BACK = ["tap 80 290", "wait 1100"];
 
-  screen.xdotool("search --name Parlow windowmove 0 0 windowsize 1280 720"); // there is no window manager to do it
   await play([...TO_TITLE, ...PLAY]);
   const resident = [];
   for (let change = 0, page = 0; change < 27; ++change) {
