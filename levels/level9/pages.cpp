@@ -21,13 +21,13 @@ void level9::addPages() {
   page("zoom7", "zoom6");  // the letter lock
   page("zoom8", "bg1", [this] { armPickUp(4); });
   page("zoom12", "bg1");  // the sky cabinet
-  page("zoom13", "bg1", [this] { use[2] ? hide("hitstobj2") : armTarget(2); });
+  page("zoom13", "bg1", [this] { armTarget(2); });
   page("zoom14", "bg1");  // the doll
-  page("zoom15", "zoom4", [this] { use[3] ? hide("hitstobj3") : armTarget(3); });
+  page("zoom15", "zoom4", [this] { armTarget(3); });
   page("zoom17", "zoom4");  // the moon lock
   page("zoom19", "bg1", [this] { armPickUp(12); });
   page("zoom20", "bg1");  // the pillow
-  page("zoom23", "bg1", [this] { use[4] ? hide("hitstobj4") : armTarget(4); });
+  page("zoom23", "bg1", [this] { armTarget(4); });
   page("zoom24", "bg1", [this] { closeUp("ccc6", "zoom23"); });
 }
 
