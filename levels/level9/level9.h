@@ -23,6 +23,8 @@ class level9 : public RoomEngine {
   void addProps();
 
   void restoreRoom();
+  // A lock is chained for as long as it waits for its clue to be seen.
+  void dropChains();
 
   // The star casket, in casket.cpp.
   void addCasketProps();

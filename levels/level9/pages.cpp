@@ -50,6 +50,18 @@ void level9::restoreRoom() {
   restore("doll", {{gap[4], 2}});
   restore("pillow", {{gap[5], 2}});
   restore("doortwin", {{use[4], 7}});
+  dropChains();
+}
+
+void level9::dropChains() {
+  const auto drop = [this](std::string_view path, bool clueSeen) {
+    if (Clip* chain = find(path)) chain->setVisible(!clueSeen);
+  };
+  drop("tab1.chain", gap[0]);
+  drop("lev.chain", gap[1]);
+  drop("ppi.chain", gap[1]);
+  drop("table.chain", gap[2]);
+  drop("tab3.chain", gap[6]);
 }
 
 }  // namespace parlow

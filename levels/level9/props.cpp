@@ -38,7 +38,9 @@ void level9::addProps() {
 
   // In the panels. A clue opens on its frame 2, and its icon with it.
   const auto clue = [this](const std::string& name, int item, std::string opener, bool& seen) -> PropKind& {
-    return prop(name).opener(1, std::move(opener), 2, &seen).turnsIcon(2, item);
+    return prop(name).opener(1, std::move(opener), 2, &seen).turnsIcon(2, item).on(2, [this](Prop&) {
+      dropChains();
+    });
   };
   clue("binoculars", 1, "mun", gap[0]);
   clue("storyBook", 2, "bk", gap[2]).opener(2, "bk1", 3);
