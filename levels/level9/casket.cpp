@@ -59,10 +59,8 @@ void level9::addCasketUses() {
 
 // Both start again from the first frame, so that the open frame's script reads the lamps afresh.
 void level9::closeCasket() {
-  for (Clip* casket : {&child(kCasket), &strip.icon(kItem)}) {
-    casket->gotoAndStop(kShut);
-    showLatest(*casket, {{gap[8], kOpen}, {gap[9], kDomeLifted}});
-  }
+  iconAndContentShow(kItem, {{gap[7], kShut}})();
+  iconAndContentShow(kItem, {{gap[8], kOpen}, {gap[9], kDomeLifted}})();
 }
 
 void level9::lightLamps(const Clip& casket) const {

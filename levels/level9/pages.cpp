@@ -21,13 +21,13 @@ void level9::addPages() {
   page("zoom7", "zoom6");  // the letter lock
   page("zoom8", "bg1", [this] { armPickUp(4); });
   page("zoom12", "bg1");  // the sky cabinet
-  page("zoom13", "bg1", [this] { use[2] ? hide("hitstobj2") : armTarget(2); });
+  page("zoom13", "bg1", [this] { armTarget(2); });
   page("zoom14", "bg1");  // the doll
-  page("zoom15", "zoom4", [this] { use[3] ? hide("hitstobj3") : armTarget(3); });
+  page("zoom15", "zoom4", [this] { armTarget(3); });
   page("zoom17", "zoom4");  // the moon lock
   page("zoom19", "bg1", [this] { armPickUp(12); });
   page("zoom20", "bg1");  // the pillow
-  page("zoom23", "bg1", [this] { use[4] ? hide("hitstobj4") : armTarget(4); });
+  page("zoom23", "bg1", [this] { armTarget(4); });
   page("zoom24", "bg1", [this] { closeUp("ccc6", "zoom23"); });
 }
 
@@ -50,6 +50,18 @@ void level9::restoreRoom() {
   restore("doll", {{gap[4], 2}});
   restore("pillow", {{gap[5], 2}});
   restore("doortwin", {{use[4], 7}});
+  dropChains();
+}
+
+void level9::dropChains() {
+  const auto drop = [this](std::string_view path, bool clueSeen) {
+    if (Clip* chain = find(path)) chain->setVisible(!clueSeen);
+  };
+  drop("tab1.chain", gap[0]);
+  drop("lev.chain", gap[1]);
+  drop("ppi.chain", gap[1]);
+  drop("table.chain", gap[2]);
+  drop("tab3.chain", gap[6]);
 }
 
 }  // namespace parlow

@@ -3,13 +3,18 @@
 namespace parlow {
 namespace {
 
+constexpr int kTiles = 24;
 // The frames of the picture board's tiles, as it is seen from outside its puzzle.
-constexpr int kJumble[] = {4,  3,  2,  1,  20, 9,  8,  7,  6,  5,  12, 14,
-                           13, 10, 11, 19, 24, 17, 16, 15, 18, 23, 22, 21};
+constexpr int kJumble[kTiles] = {4,  3,  2,  1,  20, 9,  8,  7,  6,  5,  12, 14,
+                                 13, 10, 11, 19, 24, 17, 16, 15, 18, 23, 22, 21};
 
 void jumble(Prop& board) {
   int tile = 0;
   for (const int frame : kJumble) board.child("s", ++tile).gotoAndStop(frame);
+}
+
+void arrange(Prop& board) {
+  for (int tile = 1; tile <= kTiles; ++tile) board.child("s", tile).gotoAndStop(kTiles + 1 - tile);
 }
 
 }  // namespace
@@ -17,6 +22,7 @@ void jumble(Prop& board) {
 void level9::addProps() {
   // In the room.
   prop("pictureBoard").dress(1, jumble).offers(2, {"thing1"});
+  prop("modelBoard").dress(1, arrange);
   prop("digitTower").offers(2, {"thing2"});
   prop("gate").offers(6, {"thing9", "thing10"});
   prop("moonTower").offers(2, {"thing11"});
@@ -28,19 +34,12 @@ void level9::addProps() {
   // The change of page ends the blocking.
   prop("gateLock").on(2, [this](Prop&) { block(true); }).steps(2, 5).jumps(5, "zoom4");
   prop("doorLock").blocks(2, 6).steps(2, 6).jumps(6, "zoom24");
-  prop("door")
-      .on(7,
-          [this](Prop&) {
-            block(true);
-            show("panel_stop_mc");
-            backButton().setVisible(false);
-          })
-      .finale(7, 100);
+  prop("door").on(7, [this](Prop&) { show("panel_stop_mc"); }).finale(7, 100);
 
   // In the panels. A clue opens on its frame 2, and its icon with it.
   const auto clue = [this](const std::string& name, int item, std::string opener, bool& seen) -> PropKind& {
-    return prop(name).opener(1, std::move(opener), 2, &seen).on(2, [this, item](Prop&) {
-      strip.icon(item).gotoAndStop(2);
+    return prop(name).opener(1, std::move(opener), 2, &seen).turnsIcon(2, item).on(2, [this](Prop&) {
+      dropChains();
     });
   };
   clue("binoculars", 1, "mun", gap[0]);

@@ -95,9 +95,14 @@ TEST_F(Level9, ALockWaitsForItsClueAndThenUsesItUp) {
   player.tap({"hit2", "ccc3"});
   solveWidget(player);
   EXPECT_EQ(player.page(), "zoom17");
+  EXPECT_TRUE(player.sees("tab3.chain"));
 
   player.select(10);
   player.tap({"bb", "close10"});
+  EXPECT_FALSE(player.sees("tab3.chain"));
+  player.tap({"back_btn", "ccc3"});
+  EXPECT_FALSE(player.sees("tab3.chain"));
+  EXPECT_TRUE(room().child("tab1.chain").visible());
   EXPECT_EQ(room().strip.icon(10).frame(), 2);
   solveWidget(player);
   EXPECT_EQ(player.page(), "zoom4");

@@ -77,7 +77,7 @@ void fetchNightcap(Player& player) {
   player.select(5);
   player.tap({"nunq", "close5", "hit6"});
   arrange(player,
-          {1, 8, 3, 5, 7, 4, 2, 6, 9});  // rocket, cloud, moon; sun, saucer, star; planet, comet, telescope
+          {1, 8, 3, 5, 7, 4, 2, 6, 9});  // rocket, cloud, moon; sun, dove, star; planet, bolt, telescope
   player.tap({"thing6", "back_btn"});
 }
 
