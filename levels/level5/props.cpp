@@ -11,7 +11,8 @@ void level5::addRoomProps() {
       .sets(4, a[10])
       .offers(4, {"stobj24"});
   prop("pillowDrawer").hitArea(1, "drw_hit", 2).sets(2, a[25]).offers(2, {"stobj29"});
-  prop("musicBox").offers(2, {"hand1"});
+  // The hand twinkles only where a tap takes it.
+  prop("musicBox").offers(2, {"hand1"}).on(2, [](Prop& box) { box.child("hand1.twinkle").setVisible(true); });
   prop("cabinet").offers(2, {"stobj31"});
 
   PropKind& boxes = prop("nestedBoxes").offers(7, {"stobj28"});

@@ -122,6 +122,8 @@ TEST_F(Level5, CandiesOpenOnlyTogetherAndTheThirdUnwrappedKeepsItsStrawberry) {
   EXPECT_FALSE(player.sees("panel10.obj14"));
   player.closePanel();
   EXPECT_GT(icon(14).child("cndy2").alpha(), icon(14).child("cndy1").alpha());
+  EXPECT_EQ(icon(14).child("cndy1").frame(), 2);
+  EXPECT_EQ(icon(14).child("cndy2").frame(), 3);
 
   player.select(14);
   EXPECT_TRUE(player.sees("panel10.obj14"));
