@@ -15,8 +15,9 @@ constexpr Treat kTreats[] = {{11, 1, "atxt1"}, {28, 2, "atxt3"}, {22, 3, "atxt2"
 }  // namespace
 
 level5::level5() : SecondRoomEngine(5, 32, {550.15, 323.1}, 1) {
-  for (int candy = 1; candy <= 3; ++candy)
+  for (int candy = 1; candy <= 3; ++candy) {
     pickUp(numbered("stobj", 13 + candy), temp[13 + candy], [this, candy] { takeCandy(candy); });
+  }
   pieces(hands, {{"hand1", &bt[1]}, {"hand2", &bt[2]}, {"hand3", &bt[3]}});
   onTake([this](int item) { recordOrder(item); });
   addPages();

@@ -6,21 +6,23 @@ namespace parlow {
 
 // The sweet shop. docs/rooms/level5.md tells its story.
 //
-// Items  1 gumball machine  2 shovel          3 bowl          4 paper bag      5 teacup       6-8 tins
-//        9 bucket           10 hammer         11 cupcake      12 parcel        13 scissors    14 three
-//        candies 17 three hands     18 till           19 lunch box    20 gramophone    22 strawberry  23
-//        heart key 24 recipe book     25 coin           26 paper        27 record        28 doughnut    29
-//        pillow 30 lollipop key    31 chocolate egg  32 crank        (15 and 16 are candies, counted on icon
-//        14)
-// a      1 bucket dug up    2 parcel open     3-5 this candy holds the strawberry
-//        6-8 this tin holds the key           9, 10 heart drawer unlocked, open               11 book open
-//        12 paper dispensed 13 paper read     14, 15 till open, solved         16 tune played
-//        17 music box open  18-23 nested boxes open           24 lunch box open               25 drawer open
-//        26 shutter up      27 door unlocked  28 pillow open  29-31 tin shaken 32-34 its lid is off
-//        43 egg cracked     44 egg unwrapped
-// b      1 shovel used      2 parcel cut      3 heart key used                 4 coin put in  5 record put on
-//        7-9 hand placed    10 all three are  11 crank fitted 13 lollipop key used            14 pillow cut
-//        15 hammer used
+// Items  1 gumball machine   2 shovel            3 bowl              4 paper bag         5 teacup
+//        6-8 tins            9 bucket            10 hammer           11 cupcake          12 parcel
+//        13 scissors         14-16 candies       17 three hands      18 till             19 lunch box
+//        20 gramophone       22 strawberry       23 heart key        24 recipe book      25 coin
+//        26 paper            27 record           28 doughnut         29 pillow           30 lollipop key
+//        31 chocolate egg    32 crank
+// a      1 bucket dug up                    2 parcel open                      3-5 candy with the strawberry
+//        6-8 tin with the key               9, 10 heart drawer unlocked, open  11 book open
+//        12 paper dispensed                 13 paper read                      14, 15 till open, solved
+//        16 tune played                     17 music box open                  18-23 nested boxes open
+//        24 lunch box open                  25 moon drawer open                26 shutter up
+//        27 door unlocked                   28 pillow open                     29-31 tin shaken
+//        32-34 its lid is off               43 egg cracked                     44 egg unwrapped
+// b      1 shovel used                      2 parcel cut                       3 heart key used
+//        4 coin put in                      5 record put on                    7-9 hand placed
+//        10 all three are                   11 crank fitted                    13 lollipop key used
+//        14 pillow cut                      15 hammer used
 class level5 : public SecondRoomEngine {
  public:
   level5();

@@ -22,9 +22,8 @@ void level5::addPages() {
     });
   }
 
-  const auto target = [this](std::string_view name, bool served) { served ? hide(name) : armTarget(name); };
-  page("z2", "bg1", [=, this] { target("h_hit", b[1]); });    // the sandpit
-  page("z7", "bg1", [=, this] { target("key_hit", a[9]); });  // the heart drawer
+  page("z2", "bg1", [this] { armTarget("h_hit"); });          // the sandpit
+  page("z7", "bg1", [this] { armTarget("key_hit", a[9]); });  // the heart drawer
   page("z9", "bg1", [this] {                                  // the sideboard
     closeUp("pz1_hit", "z10");
     armPickUp(19);
@@ -34,17 +33,17 @@ void level5::addPages() {
   page("z15", "bg1");                                                 // the nested boxes
   page("z16", "bg1");                                                 // the pillow's drawer
   page("z18", "bg1", [this] { closeUp("hand_hit", "z17", b[10]); });  // the cabinet
-  page("z17", "z18", [=, this] {                                      // its hollows
-    for (int n = 1; n <= 3; ++n) target(numbered("hdhit", n), b[6 + n]);
+  page("z17", "z18", [this] {                                         // its hollows
+    for (int n = 1; n <= 3; ++n) armTarget(numbered("hdhit", n), b[6 + n]);
   });
-  page("z19", "bg1", [=, this] { target("window_hit", b[11]); });
+  page("z19", "bg1", [this] { armTarget("window_hit", b[11]); });
   page("z21", "bg1", [this] { closeUp("door1_hit2", "z20", a[27]); });
   page("z20", "z21", [this] { armTarget("door_hit"); });
 }
 
 // The shutter and the padlock hide the back button while they move, so they are never found half way.
 void level5::restoreRoom() {
-  if (a[1]) show("showel_mc", 4);
+  if (b[1]) hide("showel_mc.buried");  // the sand runs back into the hole, but nothing is left in it
   showLatest(child("draw_mc"), {{a[9], 3}, {a[10], 4}});
   if (a[17]) show("music_mc", 2);
   showLatest(child("paperbox"), {{a[18], 2}, {a[19], 3}, {a[20], 4}, {a[21], 5}, {a[22], 6}, {a[23], 7}});

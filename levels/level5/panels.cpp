@@ -66,11 +66,16 @@ void level5::rewindCandies() {
   }
 }
 
-// All three side by side; the one with the strawberry stands out.
+// All three, wrapped or open as they were left; the one with the strawberry stands out.
 void level5::showCandiesOnIcon() {
   Clip& icon = strip.icon(candies.item);
   icon.gotoAndStop(2);
-  for (int n = 1; n <= 3; ++n) icon.child("cndy", n).setAlpha(a[2 + n] ? 1 : 0.6);
+  for (int n = 1; n <= 3; ++n) {
+    const bool holdsPrize = a[2 + n];
+    Clip& candy = icon.child("cndy", n);
+    candy.gotoAndStop(holdsPrize ? 3 : child("panel10.obj", 13 + n).frame());
+    candy.setAlpha(holdsPrize ? 1 : 0.6);
+  }
 }
 
 }  // namespace parlow

@@ -3,8 +3,6 @@
 namespace parlow {
 
 void level5::addRoomProps() {
-  const auto hideBackButton = [this](Prop&) { backButton().setVisible(false); };
-
   prop("sandpit").steps(2, 4, 200).sets(4, a[1]).offers(4, {"stobj9"});
   prop("heartDrawer")
       .steps(2, 3, 200)
@@ -13,21 +11,22 @@ void level5::addRoomProps() {
       .sets(4, a[10])
       .offers(4, {"stobj24"});
   prop("pillowDrawer").hitArea(1, "drw_hit", 2).sets(2, a[25]).offers(2, {"stobj29"});
-  prop("musicBox").offers(2, {"hand1"});
+  // The hand twinkles only where a tap takes it.
+  prop("musicBox").offers(2, {"hand1"}).on(2, [](Prop& box) { box.child("hand1.twinkle").setVisible(true); });
   prop("cabinet").offers(2, {"stobj31"});
 
   PropKind& boxes = prop("nestedBoxes").offers(7, {"stobj28"});
-  for (int box = 1; box <= 6; ++box)
+  for (int box = 1; box <= 6; ++box) {
     boxes.hitArea(box, numbered("box", box) + "_hit", box + 1).sets(box + 1, a[17 + box]);
+  }
 
   prop("window")
-      .on(5, hideBackButton)
+      .hidesBackButton(5, 8)
       .hitArea(5, "sg_hit2", 6)
       .steps(6, 8, 200)
-      .on(8, [this](Prop&) { backButton().setVisible(true); })
       .sets(8, a[26])
       .offers(8, {"stobj30"});
-  prop("padlock").on(2, hideBackButton).steps(2, 3, 200).sets(3, a[27]).jumps(3, "z21", 200);
+  prop("padlock").steps(2, 3, 200).sets(3, a[27]).jumps(3, "z21", 200);
   prop("door").hitArea(3, "door1_hit", 4).finale(4, 100);
 }
 

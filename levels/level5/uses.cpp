@@ -21,7 +21,11 @@ void level5::addUses() {
       {2, "h_hit", &b[1], {}, {hideTarget(), toFrame("showel_mc", 2), consume()}},
       {23, "key_hit", &b[3], {}, {hideTarget(), toFrame("draw_mc", 2), interstitial(), consume()}},
       {32, "window_hit", &b[11], {}, {hideTarget(), toFrame("window_mc", 5), consume(), interstitial()}},
-      {30, "door_hit", &b[13], {}, {hideTarget(), toFrame("door_mc", 2), interstitial(), consume()}},
+      {30,
+       "door_hit",
+       &b[13],
+       {},
+       {hideTarget(), hideBackButton(), toFrame("door_mc", 2), interstitial(), consume()}},
       {25, "coin_hit", &b[4], {}, {hideTarget(), toFrame("panel1.obj1", 2), consume()}},
       {27, "rnd_hit", &b[5], {}, {hideTarget(), toFrame("panel15.obj20", 2), consume()}},
       {10, "st1_hit", &b[15], {}, {hideTarget(), toFrame("panel11.obj31", 3), consume()}},
@@ -53,10 +57,7 @@ void level5::frfun() {
     if (!b.all(7, 9)) return;
     b[10] = true;
     moveinventory();
-    gotoAndStop("z18");
-    // If the player has stepped back to that page meanwhile, the jump has not run its script.
-    hide("hand_hit");
-    show("pz_draw", 2);
+    reveal("z18");
     shell().interAdFun();
   });
 }

@@ -83,8 +83,9 @@ TEST_F(Level5, ABucketLeftBehindComesWithTheNextStepBackAndOnlyOnce) {
   player.tap({"hit1", "back_btn"});
   player.select(9);
   player.tap({"stobj13", "close8", "hit2"});
-  EXPECT_EQ(frameOf("showel_mc"), 4);
-  EXPECT_FALSE(player.sees("stobj9"));
+  EXPECT_EQ(frameOf("showel_mc"), 1);
+  EXPECT_TRUE(player.canTap("h_hit"));
+  EXPECT_FALSE(player.sees("buried") || player.sees("stobj9"));
   player.back();
   EXPECT_FALSE(player.holds(9));
 }
@@ -121,6 +122,8 @@ TEST_F(Level5, CandiesOpenOnlyTogetherAndTheThirdUnwrappedKeepsItsStrawberry) {
   EXPECT_FALSE(player.sees("panel10.obj14"));
   player.closePanel();
   EXPECT_GT(icon(14).child("cndy2").alpha(), icon(14).child("cndy1").alpha());
+  EXPECT_EQ(icon(14).child("cndy1").frame(), 2);
+  EXPECT_EQ(icon(14).child("cndy2").frame(), 3);
 
   player.select(14);
   EXPECT_TRUE(player.sees("panel10.obj14"));
