@@ -208,7 +208,7 @@ TEST_F(Level1, RightAnswersCountOnlyAfterTheirClues) {
   player.wait(100);
   EXPECT_EQ(child("wheel1.inw1").frame(), 1);
   EXPECT_EQ(text("train_text"), "");
-  EXPECT_EQ(child("trainRow").frame(), 1);  // dark, as the song is not on the stand yet
+  EXPECT_EQ(child("trainRow").frame(), 1);
   EXPECT_EQ(child("musicStand").frame(), 1);
 
   player.tap({"backbuton", "backbuton", "bg_kittar", "hitar_hit"});
@@ -249,6 +249,21 @@ TEST_F(Level1, TheGuitarRemembersAWrongKeyUntilItsResetAndTurnsOnlyWithoutItsSta
   EXPECT_FALSE(player.canTap("backhit"));
   player.tap({"star3", "kit_in_mc", "backbuton", "hit4"});
   EXPECT_TRUE(player.canTap("backhit"));
+}
+
+TEST_F(Level1, TheMusicBoxIsShutteredUntilItsBatteriesAreFoundAndWakesWithTheLast) {
+  playUpTo(player, fetchBatteries);
+  player.tap({"nxtbuton", "music_mc", "musichit"});
+  EXPECT_EQ(child("p15_mc.pane").frame(), 1);
+  goToView(player, 1);
+  fetchBatteries(player);
+  player.tap({"nxtbuton", "music_mc", "p15in_hit"});
+  EXPECT_EQ(child("p15_mc.pane").frame(), 4);
+  for (const char* slot : {"b3", "b1", "b2"}) {
+    EXPECT_FALSE(player.sees("powered"));
+    player.use(kBatteries, slot);
+  }
+  EXPECT_TRUE(player.sees("powered"));
 }
 
 TEST_F(Level1, FurnitureStaysAsItWasLeftOnEveryPage) {
