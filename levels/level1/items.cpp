@@ -49,6 +49,9 @@ void level1::addPieces(Pieces& pieces, std::string_view stem) {
 void level1::countPieces(Pieces& pieces, int by) {
   pieces.held += by;
   strip.icon(pieces.item).setText("txt", std::to_string(pieces.held));
+  for (int n = 1; n <= coins.total; ++n) {
+    strip.icon(kCoins).child("held", n).setVisible(coins.taken[n] && !coins.placed[n]);
+  }
 }
 
 // A touch is a pointer-over too, and its pointer-out comes with the next touch elsewhere.

@@ -37,6 +37,7 @@ class level1 : public PagedLevel, private toyroom::Play {
   // pages.cpp
   void addPages();
   void armHotspot(std::string_view name, const std::string& page);
+  void armMagnifier(std::string_view name, const std::string& page);
   void restoreRoom();
   void restoreFirstView();
   void restoreSecondView();
@@ -68,7 +69,8 @@ class level1 : public PagedLevel, private toyroom::Play {
   void armGuitar();
   void armMusicBox();
   Clip& keyOf(const Keyboard& keyboard, int number) const;
-  bool pressKey(Keyboard& keyboard, Clip& key);
+  bool pressKey(Keyboard& keyboard, Clip& key, bool listening);
+  static void showKeys(const Clip& owner, const Keyboard& keyboard);
   void resetKeys(Keyboard& keyboard);
 
   // props.cpp

@@ -36,21 +36,21 @@ void level1::addPages() {
   page("page2", "mpage2", [this] { armFruitGrid(); });
   page("page3", "mpage2", [this] { armPickUp(child("sobj", kPurse)); });
   page("page4", "mpage1");  // the coin machine
-  page("page5", "mpage1", [this] { armHotspot("train_mc", "page6"); });
+  page("page5", "mpage1", [this] { armMagnifier("train_mc", "page6"); });
   page("page6", "page5", [this] { armWheels(); });
-  page("page7", "mpage1", [this] { armHotspot("p7_train", "page5"); });
+  page("page7", "mpage1", [this] { armMagnifier("p7_train", "page5"); });
   page("page8", "mpage2");  // the elephant
   page("page9", "mpage2", [this] {
-    armHotspot("p9_mc", "page8");
-    armHotspot("bg_color_mc", "page10");
-    armHotspot("p9_magicbox", "page17");
+    armMagnifier("p9_mc", "page8");
+    armMagnifier("bg_color_mc", "page10");
+    armMagnifier("p9_magicbox", "page17");
   });
   page("page10", "mpage2");  // the colour cabinet
   page("page11", "mpage1");  // the number board
   page("page12", "mpage1", [this] {
-    armHotspot("color_machine", "page4");
-    armHotspot("num_mc", "page11");
-    guitar.solved ? hide("hitar_hit") : armHotspot("hitar_hit", "page13");
+    armMagnifier("color_machine", "page4");
+    armMagnifier("num_mc", "page11");
+    guitar.solved ? hide("hitar_hit") : armMagnifier("hitar_hit", "page13");
   });
   page("page13", "page12", [this] { armGuitar(); });
   page("page14", "page12", [this] {
@@ -60,7 +60,8 @@ void level1::addPages() {
     if (p15var[2]) return hide("musichit");
     child("musichit").onPress([this] {
       hide("musichit");
-      show("p15_mc", 2);
+      p15var[2] = true;
+      restoreRoom();
     });
   });
   page("page16", "page15");  // the battery holder
@@ -82,14 +83,19 @@ void level1::armHotspot(std::string_view name, const std::string& page) {
   armCloseUp(child(name), page, Signal::press);
 }
 
+// A hotspot on a close-up, where the lock under it is large enough to look as if it worked.
+void level1::armMagnifier(std::string_view name, const std::string& page) {
+  armCloserLook(child(name), page, Signal::press);
+}
+
 // Sets all that the page shows from the flags. It may run at any time.
 void level1::restoreRoom() {
   if (find("color_mc") != nullptr) restoreFirstView();
   if (find("bgdoor") != nullptr) restoreSecondView();
 
-  // The slots of a counted item lie under a pane, which tallies the pieces and is gone when all are found.
+  // The slots of a counted item lie behind a shutter, which ticks off the pieces until all are found.
   for (const auto& [name, pieces] : {std::pair("color_mc.pane", &coins), std::pair("p17_mc.pane", &stars),
-                                     std::pair("p16_mc.pane", &batteries)}) {
+                                     std::pair("p15_mc.pane", &batteries)}) {
     if (Clip* pane = find(name)) pane->gotoAndStop(pieces->found + 1);
   }
 }
@@ -97,6 +103,8 @@ void level1::restoreRoom() {
 void level1::restoreFirstView() {
   if (fruitvar) show("fruitChart", 2);
   if (numsetvar) show("p12self", 2);
+  if (chatvar) show("musicStand", 2);
+  show("trainRow", coins.allPlaced() ? indx + 1 : 1);
   show("p7_mc", cabinet.frame());
   for (int n = 1; n <= 3; ++n) {
     child("wheel", n).child("inw", n).gotoAndStop(std::min(indx, 3));
@@ -113,6 +121,7 @@ void level1::restoreSecondView() {
   if (chatvar) show("songBook", 2);
   if (rpos[kBall]) show("p8_mc", 2);
   if (t[kHeartKey]) show("horse_mc", 2);
+  if (Clip* powered = find("powered")) powered->setVisible(musicsetvar);
   if (p17var6) show("p17_mc", 6);
   if (keysetvar && child("bgdoor").frame() == 1) show("bgdoor", 2);
   if (Clip* bero = find("bero_mc")) bero->gotoAndStop(cupboard.frame());

@@ -28,12 +28,6 @@ Script socket(std::string child, const bool& filled) {
   };
 }
 
-Script showsPressed(const Keyboard& keyboard) {
-  return [&keyboard](Prop& prop) {
-    for (int n = 1; n <= 4; ++n) prop.child(keyboard.key, n).gotoAndStop(keyboard.pressed[n] ? 2 : 1);
-  };
-}
-
 }  // namespace
 
 void level1::addProps() {
@@ -75,7 +69,7 @@ void level1::addFurniture() {
       .dress(1, socket("three_mc", rpos[kNumberThree]));
 
   prop("guitar")
-      .dress(1, showsPressed(guitar))
+      .dress(1, [this](Prop& kit) { showKeys(kit, guitar); })
       .offers(2, {"star3"})
       .on(2,
           [this](Prop& kit) {
@@ -103,15 +97,15 @@ void level1::addMechanisms() {
   for (int n = 1; n <= coins.total; ++n) machine.target(1, numbered("chit", n));
 
   prop("musicBox")
-      .sets(2, p15var[2])
       .leadsTo(2, "p15in_hit", "page16", Signal::press)
       .dress(2,
              [this](Prop& box) {
-               for (int n = 1; n <= batteries.total; ++n)
+               for (int n = 1; n <= batteries.total; ++n) {
                  box.child("b", n).setAlpha(batteries.placed[n] ? 1 : 0);
+               }
              })
       .hitArea(3, "p15in_hit1", 4, &p15var[4])
-      .dress(4, showsPressed(musicBox))
+      .dress(4, [this](Prop& box) { showKeys(box, musicBox); })
       .on(4, [this](Prop&) { armMusicBox(); })
       .offers(9, {"star4"});
 
@@ -129,11 +123,7 @@ void level1::addMechanisms() {
               door.gotoAndStop(3);
             });
           })
-      .on(3,
-          [this](Prop&) {
-            hide("prevbuton");
-            block(true);
-          })
+      .on(3, [this](Prop&) { hide("prevbuton"); })
       .finale(3, 700);
 }
 

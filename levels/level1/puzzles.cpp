@@ -21,6 +21,14 @@ const std::string& enter(TextField& display, const Clip& part) {
   return display.text();
 }
 
+// Shows the entry in pictures, on the children echo1 to echo<places>. Their frame 1 is empty, and the pictures
+// of the parts come after `skipped` others.
+void echo(const Clip& owner, int places, std::string_view entry, int skipped = 0) {
+  for (int n = 1; n <= places; ++n) {
+    owner.child("echo", n).gotoAndStop(n > std::ssize(entry) ? 1 : 1 + skipped + entry[n - 1] - '0');
+  }
+}
+
 }  // namespace
 
 void level1::armFruitGrid() {
@@ -53,6 +61,7 @@ void level1::wheelfun(Clip& wheel) {
   wheel.setGlow(kWheelGlow);
   wheel.gotoAndStop(2);
   const std::string& entry = enter(field("train_text"), wheel);
+  echo(child("cabWindow"), kWheels, entry, (std::min(indx, kWheelCodes) - 1) * kWheels);
   if (++wcount < kWheels || indx > kWheelCodes) return;
 
   const bool right = wcount == kWheels && coins.allPlaced() && entry == wheelarray[indx];
@@ -69,6 +78,7 @@ void level1::clearWheels() {
   wcount = 0;
   if (label() != "page6") return;
   setText("train_text", "");
+  echo(child("cabWindow"), kWheels, "");
   for (int n = 1; n <= kWheels; ++n) {
     child("wheel", n).setGlow(std::nullopt);
     child("wheel", n).gotoAndStop(1);
@@ -78,8 +88,7 @@ void level1::clearWheels() {
 void level1::armGuitar() {
   for (int n = 1; n <= kKeys; ++n) {
     keyOf(guitar, n).onPress([this](const Event& press) {
-      if (!pressKey(guitar, *press.current) || !chatvar) return;
-      guitar.solved = true;
+      if (!pressKey(guitar, *press.current, chatvar)) return;
       for (int each = 1; each <= kKeys; ++each) keyOf(guitar, each).off(Signal::press);
       later(200, [this] { reveal("page12"); });
     });
@@ -94,8 +103,7 @@ void level1::armMusicBox() {
   if (musicBox.solved) return;
   for (int n = 1; n <= kKeys; ++n) {
     keyOf(musicBox, n).onPress([this](const Event& press) {
-      if (!pressKey(musicBox, *press.current)) return;
-      musicBox.solved = true;
+      if (!pressKey(musicBox, *press.current, true)) return;
       later(200, [this] {
         p15var[9] = true;
         restoreRoom();
@@ -112,12 +120,24 @@ Clip& level1::keyOf(const Keyboard& keyboard, int number) const {
   return child(keyboard.owner).child(keyboard.key, number);
 }
 
-// Whether this press completes the tune, as the first four since the last reset.
-bool level1::pressKey(Keyboard& keyboard, Clip& key) {
+// Whether this press solves the keyboard: it is listening, and the first four since the last reset are the tune.
+bool level1::pressKey(Keyboard& keyboard, Clip& key, bool listening) {
+  const Clip& owner = child(keyboard.owner);
   keyboard.pressed[key.number()] = true;
-  key.gotoAndStop(2);
-  const std::string& entry = enter(child(keyboard.owner).field(keyboard.display), key);
-  return ++keyboard.presses <= kKeys && entry == kTune;
+  const std::string& entry = enter(owner.field(keyboard.display), key);
+  const bool solves = ++keyboard.presses <= kKeys && entry == kTune && listening;
+  if (solves) keyboard.solved = true;
+  showKeys(owner, keyboard);
+  return solves;
+}
+
+// A finger points at the reset key once nothing else helps: the entry is full, or was begun on another visit.
+void level1::showKeys(const Clip& owner, const Keyboard& keyboard) {
+  const std::string& entry = owner.field(keyboard.display).text();
+  for (int n = 1; n <= kKeys; ++n) owner.child(keyboard.key, n).gotoAndStop(keyboard.pressed[n] ? 2 : 1);
+  echo(owner, kKeys, entry);
+  const bool stuck = keyboard.presses >= kKeys || keyboard.presses > std::ssize(entry);
+  owner.child("resetSign").setVisible(stuck && !keyboard.solved);
 }
 
 void level1::resetKeys(Keyboard& keyboard) {
@@ -125,7 +145,7 @@ void level1::resetKeys(Keyboard& keyboard) {
   keyboard.presses = 0;
   keyboard.pressed = {};
   child(keyboard.owner).setText(keyboard.display, "");
-  for (int n = 1; n <= kKeys; ++n) keyOf(keyboard, n).gotoAndStop(1);
+  showKeys(child(keyboard.owner), keyboard);
 }
 
 }  // namespace parlow

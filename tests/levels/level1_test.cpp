@@ -65,8 +65,9 @@ TEST_F(Level1, ResultsAreReachedThoughThePageIsLeftDuringTheirDelay) {
   player.expectPage("page7");
   player.tap({"sobj3", "sobj4"});
 
-  for (const auto errand : {fetchTwo, fetchThree, fetchShelfStars, fetchBatteries, powerMusicBox})
+  for (const auto errand : {fetchTwo, fetchThree, fetchShelfStars, fetchBatteries, powerMusicBox}) {
     errand(player);
+  }
   player.tap("music_mc");
   tapDigits(player, "mbut", "3214");
   player.tap({"backbuton", "music_mc", "star4", "backbuton", "magic_mc"});
@@ -198,6 +199,7 @@ TEST_F(Level1, NoCoinGoesInBeforeAllAreFoundAndATouchTellsHowManyAreHeld) {
   player.select(kCoins);
   EXPECT_TRUE(player.sees("coin_box"));
   EXPECT_EQ(text("coin_box.coin_txt"), "1 coin");
+  EXPECT_TRUE(player.sees("held2") && !player.sees("held1") && !player.sees("held3"));
 }
 
 TEST_F(Level1, RightAnswersCountOnlyAfterTheirClues) {
@@ -206,6 +208,8 @@ TEST_F(Level1, RightAnswersCountOnlyAfterTheirClues) {
   player.wait(100);
   EXPECT_EQ(child("wheel1.inw1").frame(), 1);
   EXPECT_EQ(text("train_text"), "");
+  EXPECT_EQ(child("trainRow").frame(), 1);
+  EXPECT_EQ(child("musicStand").frame(), 1);
 
   player.tap({"backbuton", "backbuton", "bg_kittar", "hitar_hit"});
   guide().answer(player);
@@ -225,6 +229,7 @@ TEST_F(Level1, AWrongWheelCodeIsAskedAgainAndLeavingForgetsOnlyTheEntry) {
     tapDigits(player, "wheel", entry);
     player.wait(100);
   }
+  EXPECT_EQ(child("cabWindow.echo2").frame(), 7);  // the red disc
   player.tap({"backbuton", "train_mc"});
   EXPECT_EQ(child("wheel1.inw1").frame(), 2);
   tapDigits(player, "wheel", "132");
@@ -235,12 +240,30 @@ TEST_F(Level1, AWrongWheelCodeIsAskedAgainAndLeavingForgetsOnlyTheEntry) {
 TEST_F(Level1, TheGuitarRemembersAWrongKeyUntilItsResetAndTurnsOnlyWithoutItsStar) {
   player.tap({"nxtbuton", "chat_mc", "backbuton", "prevbuton", "hit4", "hitar_hit", "kbut4", "backbuton"});
   EXPECT_EQ(child("kit_mc.kbut4").frame(), 2);
+  EXPECT_TRUE(player.sees("resetSign"));
   player.tap({"hitar_hit", "kbut3", "kbut2", "kbut1", "kbut4"});
   player.expectPage("page13");
-  player.tap({"rbutton", "kbut3", "kbut2", "kbut1", "kbut4", "kit_in_mc"});
+  player.tap({"rbutton", "kbut3"});
+  EXPECT_FALSE(player.sees("resetSign"));
+  player.tap({"kbut2", "kbut1", "kbut4", "kit_in_mc"});
   EXPECT_FALSE(player.canTap("backhit"));
   player.tap({"star3", "kit_in_mc", "backbuton", "hit4"});
   EXPECT_TRUE(player.canTap("backhit"));
+}
+
+TEST_F(Level1, TheMusicBoxIsShutteredUntilItsBatteriesAreFoundAndWakesWithTheLast) {
+  playUpTo(player, fetchBatteries);
+  player.tap({"nxtbuton", "music_mc", "musichit"});
+  EXPECT_EQ(child("p15_mc.pane").frame(), 1);
+  goToView(player, 1);
+  fetchBatteries(player);
+  player.tap({"nxtbuton", "music_mc", "p15in_hit"});
+  EXPECT_EQ(child("p15_mc.pane").frame(), 4);
+  for (const char* slot : {"b3", "b1", "b2"}) {
+    EXPECT_FALSE(player.sees("powered"));
+    player.use(kBatteries, slot);
+  }
+  EXPECT_TRUE(player.sees("powered"));
 }
 
 TEST_F(Level1, FurnitureStaysAsItWasLeftOnEveryPage) {
