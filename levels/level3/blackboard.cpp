@@ -37,16 +37,16 @@ void level3::restoreBoard() {
 
 void level3::armBoard() {
   for (int number = 1; number <= kMarks; ++number) {
-    Clip& square = child(kSquare, number);
-    b[mark(number).flag] ? square.setVisible(false) : armTarget(square);
+    armTarget(numbered(kSquare, number), b[mark(number).flag]);
   }
   child("circle_hit").setVisible(allMarksDrawn());
-  armCloseUp(child("circle_hit"), "z23", Signal::press);
+  if (allMarksDrawn()) closeUp("circle_hit", "z23");
 }
 
 void level3::freefun() {
   delay(200, [this] {
-    if (!allMarksDrawn() || std::exchange(b[17], true)) return;
+    if (!allMarksDrawn()) return;
+    b[17] = true;
     moveinventory();
     restoreBoard();
     if (label() == "z17") armBoard();

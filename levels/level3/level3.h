@@ -6,16 +6,17 @@ namespace parlow {
 
 // The toymaker's attic. docs/rooms/level3.md tells its story.
 //
-// Items   1 painted egg    2 wind-up key    3 sack          4 pencil pot    5, 6 cogs       7 letter
-//         8 caterpillar    9 tipper truck   10 scroll       11 magnet       12 ball         13-18 beads
-//         19 tin           20 hen           21 doll         22 mat          23 chalks
-// a       solved: 1 blocks, 2 doll's house, 3, 31, 32 wagons, 6 clock, 21 piano, 24 round lock, 27 window
-// lock
-//         clue seen: 5 doll, 10 letter, 12 chart, 20 caterpillar, 22 scroll, 23 mat
-//         opened: 7, 8 sack (begun, done), 9 truck, 11 egg, 13 tin, 25 hen, 28 window, 29 chest, 30 drawer
-//         14-19 the piano's first to sixth key played in turn
-// b       1 hen wound      2 magnet placed  3-8 beads threaded       9-16, 18 marks drawn     17 all nine
-// drawn
+// Items  1 painted egg   2 wind-up key   3 sack       4 pencil pot   5, 6 cogs     7 letter
+//        8 caterpillar   9 tipper truck  10 scroll    11 magnet      12 ball       13-18 beads
+//        19 tin          20 hen          21 doll      22 mat         23 chalks
+// a      solved:     1 blocks      2 doll's house   3, 31, 32 wagons   6 clock
+//                    21 piano      24 round lock    27 window's lock
+//        clue seen:  5 doll        10 letter        12 chart           20 caterpillar
+//                    22 scroll     23 mat
+//        opened:     7 sack begun  8 sack           9 truck            11 egg           13 tin
+//                    25 hen        28 window        29 chest           30 drawer
+//        played:     14-19 the tune's first to sixth note
+// b      1 hen wound   2 magnet placed   3-8 beads threaded   9-16, 18 marks drawn   17 all nine drawn
 class level3 : public SecondRoomEngine {
  public:
   level3();
@@ -48,6 +49,8 @@ class level3 : public SecondRoomEngine {
 
   // The piano.
   void restorePiano();
+  void playNote(int note);
+  void liftKeys();
   void forgetTune();
   void resetBall();
   void openBall();

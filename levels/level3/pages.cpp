@@ -18,7 +18,7 @@ void level3::addPages() {
   page("z5", "bg1", [this] { closeUp("pz_hit2", "z6", a[2]); });
   page("z6", "z5");  // the lock of the doll's house
   page("z7", "bg1", [this] { armPickUp(20); });
-  page("z8", "bg1", [this] { b[2] ? hide("mgnet_hit") : armTarget("mgnet_hit"); });
+  page("z8", "bg1", [this] { armTarget("mgnet_hit", b[2]); });
   page("z9", "bg1", [this] {
     a[12] = true;
     show("chart", 2);
@@ -40,7 +40,7 @@ void level3::addPages() {
   page("z20", "z19", [this] { closeUp("pz_hit5", "z21", a[27]); });
   page("z21", "z20");  // the window's lock
   page("z23", "z16");  // the round lock
-  for (const char* unreached : {"z15", "z22"}) page(unreached, "bg1");
+  sparePages("z", {15, 22});
 }
 
 void level3::restoreRoom() {
@@ -57,7 +57,7 @@ void level3::restoreRoom() {
   restorePiano();
 }
 
-// Each of the clock's two keys is an empty outline until its cog is held.
+// The window beside each of the clock's two keys is dark until its cog is held.
 void level3::restoreClock() {
   Clip& clock = child(label() == "z3" ? "clock_mc" : "clock_mc1");
   clock.child("noCog1").setVisible(!temp[5]);

@@ -4,14 +4,19 @@ namespace parlow {
 
 void level3::addProps() {
   constexpr int kNext = PropKind::kNext;
+  // A hit area that stays: each press shows the next frame.
+  const auto stepsOnPress = [](const char* area) {
+    return [area](Prop& content) { content.child(area).onPress([&content] { content.nextFrame(); }); };
+  };
 
   // In the room.
   prop("blockChest")
       .dress(1,
              [](Prop& chest) {
                int place = 0;
-               for (const int block : {1, 2, 3, 4, 5, 6, 7, 9, 10, 8})
+               for (const int block : {1, 2, 3, 4, 5, 6, 7, 9, 10, 8}) {
                  chest.child("rg", ++place).gotoAndStop(block);
+               }
              })
       .blocks(4, 5)
       .steps(4, 5)
@@ -22,22 +27,13 @@ void level3::addProps() {
   prop("dollsHouse").offers(2, {"stobj4"});
   prop("cupboard").offers(2, {"stobj14", "stobj13"});
   prop("windowLock").jumps(2, "z19", 400);
-  prop("window")
-      .hitArea(2, "door_hit1", 3)
-      .sets(3, a[28])
-      .hitArea(3, "door_hit2", 4)
-      .on(4,
-          [this](Prop&) {
-            backButton().setVisible(false);
-            block(true);
-          })
-      .finale(4, 200);
+  prop("window").hitArea(2, "door_hit1", 3).sets(3, a[28]).hitArea(3, "door_hit2", 4).finale(4, 200);
 
   // In the panels.
   prop("doll").hitArea(1, "doll_hit", 2).sets(2, a[5]).hitArea(2, "doll_hit1", 3);
   prop("egg").hitArea(1, "box_hit", 2).sets(2, a[11]).offers(2, {"stobj11"});
   prop("sack")
-      .on(1, [](Prop& sack) { sack.child("bag_hit").onPress([&sack] { sack.nextFrame(); }); })
+      .on(1, stepsOnPress("bag_hit"))
       .sets(2, a[7])
       .on(2, [this](Prop& sack) { shakefun(sack, 6); })
       .sets(6, a[8])
@@ -50,7 +46,7 @@ void level3::addProps() {
   prop("tin").hitArea(1, "tr_hit", kNext).sets(2, a[13]).offers(2, {"stobj23"});
   prop("henPanel").target(1, "bag1_hit");
   prop("hen").steps(2, 6, 200).sets(6, a[25]).offers(6, {"stobj1"});
-  prop("mat").hitArea(1, "mat_hit", kNext).sets(2, a[23]).hitArea(2, "mat_hit1", kNext);
+  prop("mat").hitArea(1, "mat_hit", kNext).sets(2, a[23]).on(2, stepsOnPress("mat_hit1"));
   prop("truck").hitArea(1, "tr1_hit", kNext).sets(2, a[9]).offers(2, {"stobj7"});
 }
 

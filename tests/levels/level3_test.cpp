@@ -70,28 +70,36 @@ TEST_F(Level3, ThePianoIsDeafUntilTheCaterpillarIsWhole) {
   EXPECT_FALSE(room().a[21]);
 }
 
-TEST_F(Level3, AWrongKeyOrALookAtTheBallEndsTheTuneUntilThePianoIsShownAnew) {
+TEST_F(Level3, OnlyKeysThatStillCountStayDown) {
   goToPianoWithTheClue();
-  play({6, 4, 5, 1});
-  player.wait(100);
-  EXPECT_EQ(keysDown(), "456");
-  play({6, 4, 5, 2, 1, 3});
-  player.wait(300);
-  EXPECT_FALSE(room().a[21]);
+  const struct {
+    int key;
+    const char *atFirst, *then;
+  } slips[] = {{1, "1456", ""}, {4, "456", ""}, {6, "456", "6"}};  // a wrong key, one that is down, the first
+  for (const auto& slip : slips) {
+    play({6, 4, 5});
+    player.wait(300);
+    play({slip.key});
+    player.wait(99);
+    EXPECT_EQ(keysDown(), slip.atFirst);
+    player.wait(1);
+    EXPECT_EQ(keysDown(), slip.then);
+  }
 
-  player.tap({"back_btn", "hit6"});
-  play({6, 4, 5});
-  player.select(12);
+  play({4, 5});
+  player.select(12);  // a look at the ball ends the tune too
   player.closePanel();
+  EXPECT_EQ(keysDown(), "");
   play({2, 1, 3});
   player.wait(300);
   EXPECT_FALSE(room().a[21]);
 
-  player.tap({"back_btn", "hit6"});
+  play({6, 4, 1});  // the next try needs neither a pause nor a new visit
   player.takeEvents();
   play({6, 4, 5, 2, 1, 3});
   player.back();  // before the reward
   EXPECT_EQ(interstitials(), 0);
+  EXPECT_EQ(room().strip.icon(12).child("shell").frame(), 2);
   player.select(12);
   EXPECT_TRUE(player.canTap("stobj10"));
 }

@@ -17,8 +17,8 @@ void stackBlocks(Player& player) {
 
 void setClock(Player& player) {
   player.tap({"hit3", "back_btn", "hit2", "stobj5", "stobj6", "back_btn", "hit3"});
-  // Both hands start on 1. The cogs show the short one on 6 and the long one on 12.
-  for (int hour = 2; hour <= 6; ++hour) player.tapAtOnce("hit1");
+  // The short hand starts on 10 and the long one on 1. The cogs show them on 3 and 12.
+  for (int hour = 11; hour <= 12 + 3; ++hour) player.tapAtOnce("hit1");
   for (int hour = 2; hour <= 12; ++hour) player.tapAtOnce("hit2");
   player.pause("hands");
   player.wait(Player::kPaceMs);
@@ -78,8 +78,9 @@ void openCupboard(Player& player) {
 }
 
 void fetchBeads(Player& player) {
-  for (const auto errand : {stackBlocks, setClock, openDollsHouse, openDrawer, fetchChalks, openCupboard})
+  for (const auto errand : {stackBlocks, setClock, openDollsHouse, openDrawer, fetchChalks, openCupboard}) {
     errand(player);
+  }
 }
 
 void mendCaterpillar(Player& player) {
@@ -121,11 +122,11 @@ bool useFirstOf(Player& player, int first, int last, const std::string& target) 
 
 bool answer(Player& player) {
   if (player.level<Room>().examined() == 8) return useFirstOf(player, 13, 18, "fix_hit");
-  for (int square = 1; square <= 9 && player.page() == "z17"; ++square)
+  for (int square = 1; square <= 9 && player.page() == "z17"; ++square) {
     useFirstOf(player, 23, 23, numbered("shit", square));
+  }
   if (!player.canTap("y6") || !player.level<Room>().a[20]) return false;
-  // Keys left down by an earlier try come up only when the page is shown anew.
-  for (const char* name : {"back_btn", "hit6", "y6", "y4", "y5", "y2", "y1", "y3"}) player.tapAtOnce(name);
+  for (const char* name : {"y6", "y4", "y5", "y2", "y1", "y3"}) player.tapAtOnce(name);
   return true;
 }
 
