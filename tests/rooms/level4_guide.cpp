@@ -50,7 +50,7 @@ void fetchWater(Player& player) {
 }
 
 void fetchHat(Player& player) {
-  player.tap({"hit6", "thing13", "thing24", "thing25", "piece26", "back_btn"});
+  player.tap({"hit6", "thing13", "thing24", "thing25", "thing26", "back_btn"});
   player.select(13);
   player.use(15, "hitstobj9");
   for (int ball = 0; ball < 3; ++ball) {
@@ -124,8 +124,9 @@ void fetchHorseshoe(Player& player) {
 
 void playOn(Player& player) {
   for (const auto errand : {fetchWater, fetchHat, fetchBallAndMusicBox, fetchThreeCarrots, growCarrot,
-                            fetchBallRun, fetchHorseshoe})
+                            fetchBallRun, fetchHorseshoe}) {
     errand(player);
+  }
   player.tap({"hit15", "zss7"});
   player.use(20, "hitstobj7");
   tapTimes(player, "zs99", 5);
