@@ -26,11 +26,9 @@ void level4::addPages() {
   page("zoo2", "zoom7");    // the bee's rosette
   page("zoom23", "zoom7");  // the butterfly's
   page("zoom8", "zoom7");   // the ladybird's
-  page("zoom9", "bg1", [this] {
-    for (const char* name : {"thing24", "thing25", "piece26", "thing13"}) armPickUp(child(name));
-  });
+  page("zoom9", "bg1", [this] { armTable(); });
   page("zoom10", "bg1", [this] { armPickUp(14); });
-  page("zoom11", "zoom10");  // nothing leads here
+  sparePages("zoom", {11});
   page("zoom12", "bg1", [this] { closeUp("zss51", "zoom13", open[23]); });
   page("zoom13", "zoom12");  // the trunk's keys
   page("zoom14", "bg1", [this] { armPickUp(child("thinn25")); });
@@ -53,11 +51,20 @@ void level4::addPages() {
   });
 }
 
+void level4::armTable() {
+  for (const int thing : {13, 24, 25}) armPickUp(thing);
+  child("thing26").onPress([this] {
+    hide("thing26");
+    take(kThirdBall);
+  });
+}
+
 void level4::restoreRoom() {
+  if (g[26]) hide("thing26");
   if (open[9]) show("cup", 2);
   showLatest(child("firut"), {{open[10], 2}, {open[11], 3}, {open[12], 4}, {open[13], 5}});
   if (rosettesSolved()) show("cup1", 2);
-  if (open[23]) show("bo", 2);
+  if (open[23] && find("bo") != nullptr) show("bo", 2);  // the dresser's page has no trunk
   if (use[1]) show("cup11", 5);
   if (use[1]) hide("lock");
   if (use[2]) show("box1", 9);
@@ -67,7 +74,14 @@ void level4::restoreRoom() {
   }
   if (poniesFed()) show("cup4", 2);
   restoreBookshelf();
-  lightLamps();
+  showProgress();
+}
+
+// What the rosettes, the trunk and the ponies still wait for.
+void level4::showProgress() {
+  child("cardLamp.lit").setVisible(open[5]);
+  if (Clip* lamp = find("bo.mapLamp.lit")) lamp->setVisible(open[4]);
+  for (int piece = 25; piece <= 28; ++piece) child("gable.carrot", piece).setVisible(gg[piece]);
 }
 
 }  // namespace parlow

@@ -8,6 +8,14 @@ void level4::addPanels() {
     return [this, holder, &solved, mirror = iconShows(item, numbered("obj", item), {{solved, 2}})] {
       show(holder, solved ? 3 : 1);
       mirror();
+      showProgress();
+    };
+  };
+  // A clue that was read shows in its icon, and lights its lock's lamp.
+  const auto shutClue = [this](int item, const bool& read) -> Action {
+    return [this, mirror = iconShows(item, numbered("obj", item), {{read, 2}})] {
+      mirror();
+      showProgress();
     };
   };
 
@@ -17,8 +25,8 @@ void level4::addPanels() {
       {.item = 3, .closing = iconShows(3, "obj3", {{open[3], 2}}), .spentWhen = when(th[16])},
       {.item = 4, .closing = iconShows(4, "obj4", {{use[8], 5}}), .spentWhen = when(th[20])},
       {.item = 5, .spentWhen = when(th[1])},
-      {.item = 6, .closing = iconShows(6, "obj6", {{open[4], 2}})},
-      {.item = 7, .closing = iconShows(7, "obj7", {{open[5], 2}})},
+      {.item = 6, .closing = shutClue(6, open[4])},
+      {.item = 7, .closing = shutClue(7, open[5])},
       tiltPanel(8),
       tiltPanel(9),
       tiltPanel(10),

@@ -77,8 +77,8 @@ TEST_F(Level4, TheDiaryWaitsForAllFourBooksAndShowsWhichAreMissing) {
   player.select(11);
   player.tap({"zs82", "s4", "s1", "s3", "s2"});
   EXPECT_FALSE(room().open[22]);
-  EXPECT_FALSE(player.sees("openLamp18"));
-  EXPECT_TRUE(player.sees("openLamp19"));
+  EXPECT_FALSE(player.sees("shelved1"));
+  EXPECT_TRUE(player.sees("shelved2"));
 
   player.tap({"close11_mc", "c1", "back_btn", "hit1", "r1"});  // the pick outlasts the page
   player.select(11);
@@ -90,8 +90,8 @@ TEST_F(Level4, TheDiaryWaitsForAllFourBooksAndShowsWhichAreMissing) {
 
 TEST_F(Level4, TheGlassNeedsAllThreeBallsAndTakesTheNextOnlyOnceItsToyIsOut) {
   run({fetchTiltToys, fetchShowCard, fetchWater});
-  player.tap({"hit6", "thing13", "thing24", "piece26"});
-  EXPECT_FALSE(player.holds(26));
+  player.tap({"hit6", "thing13", "thing24", "thing26", "back_btn", "hit6"});
+  EXPECT_FALSE(player.holds(26) || player.sees("thing26"));  // the ball shares the hat's name
   player.select(13);
   player.use(15, "hitstobj9");
   player.use(24, "hitstobj10");
@@ -107,6 +107,17 @@ TEST_F(Level4, TheGlassNeedsAllThreeBallsAndTakesTheNextOnlyOnceItsToyIsOut) {
   player.tap("thing21");
   player.use(24, "hitstobj11");
   EXPECT_EQ(count(24), "1");
+}
+
+TEST_F(Level4, TheRosettesLampLightsOnceTheCardIsRead) {
+  run({fetchTiltToys, fetchShowCard});
+  player.tap({"hit5", "zss2", "zss31"});
+  player.select(7);
+  player.closePanel();
+  EXPECT_FALSE(player.sees("cardLamp.lit"));
+  player.select(7);
+  player.tap({"zs5", "close7_mc"});
+  EXPECT_TRUE(player.sees("cardLamp.lit"));
 }
 
 TEST_F(Level4, EachTapLiftsOneFruitAcrossVisits) {
@@ -131,7 +142,7 @@ TEST_F(Level4, ThePoniesWaitForTheFourthCarrotWhichCanBePulledFromTheRoomView) {
   EXPECT_FALSE(player.canTap("back_btn"));
   player.wait(1600);
   player.tap({"back_btn", "thinn27"});
-  EXPECT_TRUE(player.sees("ggLamp27"));
+  EXPECT_TRUE(player.sees("gable.carrot27"));
 
   player.tap({"hit14", "zss6"});
   for (const char* pony : {"hitstobj3", "hitstobj4", "hitstobj5"}) player.use(25, pony);

@@ -1,5 +1,8 @@
 #include "tests/rooms/level4_guide.h"
 
+#include "engine/room.h"
+#include "tests/support/answers.h"
+
 namespace parlow::farmhouse {
 namespace {
 
@@ -10,6 +13,24 @@ void tapTimes(Player& player, std::string_view name, int times) {
 void watch(Player& player, double ms) {
   player.wait(ms);
   player.pause("watched");
+}
+
+// The rosettes and the trunk's keys lie two and three pages deep, where random taps seldom stay. Who has
+// read their clue goes there, from whatever page or panel.
+bool answer(Player& player) {
+  if (enterAnswer(player)) return true;
+  const Room& room = player.level<Room>();
+  const auto tapEach = [&](std::initializer_list<std::string> buttons) {
+    for (const std::string& button : buttons) {
+      if (player.canTap(button)) player.tapAtOnce(button);
+    }
+  };
+  const bool rosettes = room.open[5] && !room.open.all(14, 16);
+  const bool trunk = room.open[4] && !room.open[23];
+  if (!rosettes && !trunk) return false;
+  tapEach({numbered("close", room.examined()) + "_mc", "back_btn", "back_btn"});
+  rosettes ? tapEach({"hit5", "zss2", "zss31", "zss4", "zss5"}) : tapEach({"hit8", "zss51"});
+  return enterAnswer(player);
 }
 
 void walkthrough(Player& player) {
@@ -50,7 +71,7 @@ void fetchWater(Player& player) {
 }
 
 void fetchHat(Player& player) {
-  player.tap({"hit6", "thing13", "thing24", "thing25", "piece26", "back_btn"});
+  player.tap({"hit6", "thing13", "thing24", "thing25", "thing26", "back_btn"});
   player.select(13);
   player.use(15, "hitstobj9");
   for (int ball = 0; ball < 3; ++ball) {
@@ -124,8 +145,9 @@ void fetchHorseshoe(Player& player) {
 
 void playOn(Player& player) {
   for (const auto errand : {fetchWater, fetchHat, fetchBallAndMusicBox, fetchThreeCarrots, growCarrot,
-                            fetchBallRun, fetchHorseshoe})
+                            fetchBallRun, fetchHorseshoe}) {
     errand(player);
+  }
   player.tap({"hit15", "zss7"});
   player.use(20, "hitstobj7");
   tapTimes(player, "zs99", 5);
@@ -134,6 +156,6 @@ void playOn(Player& player) {
   player.wait(200);
 }
 
-RoomGuide guide() { return {4, walkthrough}; }
+RoomGuide guide() { return {4, walkthrough, answer}; }
 
 }  // namespace parlow::farmhouse
