@@ -57,7 +57,7 @@ class level1 : public PagedLevel, private toyroom::Play {
 
   // uses.cpp
   void addUses();
-  void addSlots(Pieces& pieces, std::string_view stem, std::function<void(Clip& slot)> placed);
+  void addSlots(Pieces& pieces, std::string_view stem, const std::function<void(Clip& slot)>& placed);
   void objhitfuns(Clip& target);
 
   // puzzles.cpp

@@ -82,7 +82,7 @@ void level1::addUses() {
 }
 
 // A row for each slot of a counted item.
-void level1::addSlots(Pieces& pieces, std::string_view stem, std::function<void(Clip&)> placed) {
+void level1::addSlots(Pieces& pieces, std::string_view stem, const std::function<void(Clip&)>& placed) {
   for (int n = 1; n <= pieces.total; ++n) {
     uses_.push_back({numbered(stem, n), pieces.item,
                      [&pieces, n] { return pieces.allFound() && !pieces.placed[n]; },

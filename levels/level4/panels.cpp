@@ -4,7 +4,7 @@ namespace parlow {
 
 void level4::addPanels() {
   // An unsolved puzzle is shut away, and starts afresh at the next opening.
-  const auto shutPuzzle = [this](int item, std::string holder, const bool& solved) -> Action {
+  const auto shutPuzzle = [this](int item, const std::string& holder, const bool& solved) -> Action {
     return [this, holder, &solved, mirror = iconShows(item, numbered("obj", item), {{solved, 2}})] {
       show(holder, solved ? 3 : 1);
       mirror();

@@ -4,7 +4,7 @@ namespace parlow {
 
 void level5::addPanels() {
   // A close sets the icon from the flags. Once the `prize` was taken out, it runs the consume table.
-  const auto closes = [this](const bool& prize, Action showIcon = {}) -> Action {
+  const auto closes = [this](const bool& prize, const Action& showIcon = {}) -> Action {
     return [this, &prize, showIcon] {
       if (showIcon) showIcon();
       restoreHandCover();  // the prize may have been a hand

@@ -61,10 +61,22 @@ bool Rig::reaches(const Clip& clip, Point at) {
   return reached == &clip;
 }
 
+// Spares the search for a point in the commonest hopeless case: a hit area under an open panel's cover.
+bool Rig::liesUnderABlocker(const Clip& clip, const Box& box) {
+  const auto isBox = [](const Clip* each) {
+    return each != nullptr && each->placement() != nullptr && each->placement()->hit;
+  };
+  if (!isBox(&clip)) return false;
+  const Clip* found = stage_.pointer().targetAt(box.centre());
+  if (found == &clip || !isBox(found) || !found->placement()->blocks) return false;
+  const Box cover = found->bounds().grown(0.5);
+  return cover.contains({box.x, box.y}) && cover.contains({box.right(), box.bottom()});
+}
+
 std::optional<Point> Rig::reach(const Clip& clip) {
   if (!clip.shown() || clip.far()) return std::nullopt;
   const Box box = clip.bounds().intersected(Stage::kBounds);
-  if (box.empty()) return std::nullopt;
+  if (box.empty() || liesUnderABlocker(clip, box)) return std::nullopt;
   for (const Point probe : probes()) {
     const Point at{std::round(box.x + probe.x * box.width), std::round(box.y + probe.y * box.height)};
     if (Stage::kBounds.contains(at) && reaches(clip, at)) return at;

@@ -70,6 +70,7 @@ class Rig : private Host, private AdClient, private Storage {
   bool write(std::string_view name, std::string_view bytes) override;
   void setAside(std::string_view name) override { storage_.setAside(name); }
 
+  bool liesUnderABlocker(const Clip& clip, const Box& box);
   void note(std::string_view what, std::string_view detail = "") { events_.emplace_back(what) += detail; }
 
   Storage& storage_;
