@@ -34,10 +34,11 @@ void level5::backfun() {
   if (a[1]) take("stobj9");
 }
 
-// The icon counts the candies, and shows the latest.
+// The icon counts the candies, and shows the latest; with the third it shows them all.
 void level5::takeCandy(int candy) {
   countPieces(candies, 1);
   strip.icon(candies.item).show("shrt", candy);
+  strip.icon(candies.item).child("allThree").setVisible(temp.all(14, 16));
   strip.addstorage(candies.item);
 }
 
@@ -45,6 +46,7 @@ void level5::recordOrder(int item) {
   for (const Treat& treat : kTreats) {
     if (treat.item != item) continue;
     clarray.push_back(treat.face);
+    hide(numbered("panel14.missing", treat.face));  // its tag on the lunch box
     strip.icon(item).setText(treat.field, std::to_string(clarray.size()));
   }
 }

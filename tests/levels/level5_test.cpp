@@ -107,6 +107,7 @@ TEST_F(Level5, CandiesOpenOnlyTogetherAndTheThirdUnwrappedKeepsItsStrawberry) {
   player.select(14);
   EXPECT_EQ(room().examined(), 0);
   EXPECT_EQ(icon(14).child("shrt").frame(), 2);
+  EXPECT_FALSE(icon(14).child("allThree").visible());
   for (const auto& [hotspot, item, candy] : {std::tuple(10, 4, "stobj14"), std::tuple(12, 5, "stobj16")}) {
     fetch(player, hotspot, item);
     player.select(item);
@@ -114,6 +115,7 @@ TEST_F(Level5, CandiesOpenOnlyTogetherAndTheThirdUnwrappedKeepsItsStrawberry) {
     player.closePanel();
   }
   EXPECT_EQ(icon(14).field("stxt1").text(), "3");
+  EXPECT_TRUE(icon(14).child("allThree").visible());
 
   player.select(14);
   player.tap({"s_hit3", "s_hit1"});
@@ -149,6 +151,18 @@ TEST_F(Level5, TheLunchBoxStartsAfreshAndWantsTheOrderOnTheIcons) {
   EXPECT_EQ(frameOf("panel14.obj19.r1"), 3);
   EXPECT_TRUE(player.canTap("hand2"));
   EXPECT_FALSE(player.holds(11) || player.holds(22) || player.holds(28));
+}
+
+TEST_F(Level5, TheLunchBoxShowsAStrawberryLeftInItsWrapperAsMissing) {
+  fetchCandies(player);
+  player.select(14);
+  player.tap({"s_hit2", "s_hit3", "s_hit1", "close10"});
+  fetch(player, 13, 11);
+  fetch(player, 9, 19);
+  player.select(19);
+  player.tap("bs_hit");
+  EXPECT_FALSE(player.sees("missing1"));
+  EXPECT_TRUE(player.sees("missing2") && player.sees("missing3"));
 }
 
 TEST_F(Level5, ThePaperAndTheTillCanBeOpenedAgain) {
