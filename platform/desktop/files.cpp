@@ -17,6 +17,8 @@ Result<std::string> readFile(const fs::path& path) {
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) return Problem{std::strerror(errno)};
   std::string bytes;
+  std::error_code unknown;
+  if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
   char block[1 << 16];
   while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
   if (std::ferror(file.get()) != 0) return Problem{std::strerror(errno)};

@@ -6,28 +6,32 @@
 namespace parlow {
 namespace {
 
-constexpr unsigned kMostWorkers = 3;
+constexpr int kMostThreads = 6;
+constexpr size_t kBytesWorthABand = 500'000;
 
-// A picture that librsvg refuses stays transparent.
-Surface rasterise(const Package& package, const Raster& raster) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height));
+// Draws the rows from `top` to `bottom`. A picture that librsvg refuses stays transparent.
+void rasterise(const Package& package, const Raster& raster, unsigned char* pixels, int top, int bottom) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, raster.width);
+  const Surface band(cairo_image_surface_create_for_data(
+      pixels + ptrdiff_t{top} * stride, CAIRO_FORMAT_ARGB32, raster.width, bottom - top, stride));
   const std::string svg = package.svg(raster.picture, raster.view, raster.width, raster.height);
   const Owned<RsvgHandle, g_object_unref> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(raster.width), static_cast<double>(raster.height)};
-  if (handle)
-    rsvg_handle_render_document(handle.get(), Canvas(cairo_create(surface.get())).get(), &viewport, nullptr);
-  return surface;
+  if (!handle) return;
+  const Canvas canvas(cairo_create(band.get()));
+  const RsvgRectangle viewport{0, -1.0 * top, 1.0 * raster.width, 1.0 * raster.height};
+  rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr);
 }
 
 }  // namespace
 
 RasterCache::RasterCache(const Package& package, size_t budgetBytes)
-    : package_(package), budget_(budgetBytes) {
+    : package_(package),
+      budget_(budgetBytes),
+      threads_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMostThreads)) {
   // Left to itself the allocator takes pictures from its heaps, and the holes they leave there never close.
   mallopt(M_MMAP_THRESHOLD, 32 << 10);
-  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
-  for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+  for (int i = 1; i < threads_; ++i) workers_.emplace_back([this] { work(); });
 }
 
 RasterCache::~RasterCache() {
@@ -48,15 +52,25 @@ void RasterCache::work() {
   }
 }
 
+int RasterCache::bandsOf(const Raster& raster) const {
+  return std::clamp(static_cast<int>(raster.bytes() / kBytesWorthABand), 1, threads_);
+}
+
 void RasterCache::drawNext(std::unique_lock<std::mutex>& lock) {
   const Raster raster = queue_.front();
-  queue_.pop_front();
-  Entry& entry = entries_.at(raster);  // a claimed entry is not evicted before it is drawn
-  entry.claimed = true;
+  const int bands = bandsOf(raster);
+  Entry& entry = entries_.at(raster);  // once begun, it stays until it is ready
+  const int band = entry.bandsBegun++;
+  if (band == 0)
+    entry.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height));
+  if (band == bands - 1) queue_.pop_front();
+  unsigned char* pixels = cairo_image_surface_get_data(entry.surface.get());
   lock.unlock();
-  Surface surface = rasterise(package_, raster);
+  if (pixels != nullptr)
+    rasterise(package_, raster, pixels, raster.height * band / bands, raster.height * (band + 1) / bands);
   lock.lock();
-  entry.surface = std::move(surface);
+  if (++entry.bandsDrawn < bands) return;
+  cairo_surface_mark_dirty(entry.surface.get());
   drawn_.notify_all();
 }
 
@@ -66,9 +80,8 @@ void RasterCache::require(const Scene& scene) {
   std::vector<Raster> wanted;
   for (const SceneItem& item : scene) {
     if (item.raster() == nullptr) continue;
-    Entry& entry = entries_[*item.raster()];
-    entry.lastUse = scenes_;
-    if (!entry.surface) wanted.push_back(*item.raster());
+    entries_[*item.raster()].lastUse = scenes_;
+    if (!ready(*item.raster())) wanted.push_back(*item.raster());
   }
   if (wanted.empty()) return;
 
@@ -76,14 +89,12 @@ void RasterCache::require(const Scene& scene) {
   std::ranges::sort(wanted, {}, &Raster::bytes);
   for (const Raster& raster : wanted) {
     std::erase(queue_, raster);
-    if (!entries_.at(raster).claimed) queue_.push_front(raster);
+    if (entries_.at(raster).bandsBegun < bandsOf(raster)) queue_.push_front(raster);
   }
   evict();
   queued_.notify_all();
   while (!queue_.empty() && std::ranges::count(wanted, queue_.front()) > 0) drawNext(lock);
-  drawn_.wait(lock, [&] {
-    return std::ranges::all_of(wanted, [&](auto& raster) { return !!entries_.at(raster).surface; });
-  });
+  drawn_.wait(lock, [&] { return std::ranges::all_of(wanted, [&](auto& raster) { return ready(raster); }); });
 }
 
 cairo_surface_t* RasterCache::surface(const Raster& raster) {
@@ -109,8 +120,9 @@ void RasterCache::drawAhead(const std::vector<Raster>& rasters) {
 }
 
 void RasterCache::dropQueued() {
-  for (const Raster& raster : queue_) entries_.erase(raster);
-  queue_.clear();
+  std::erase_if(queue_, [this](const Raster& raster) {
+    return entries_.at(raster).bandsBegun == 0 && entries_.erase(raster) > 0;
+  });
 }
 
 void RasterCache::evict() {
@@ -118,7 +130,7 @@ void RasterCache::evict() {
   std::vector<std::pair<unsigned long, Raster>> spare;
   for (const auto& [raster, entry] : entries_) {
     spent += raster.bytes();
-    if (entry.surface && entry.lastUse != scenes_) spare.emplace_back(entry.lastUse, raster);
+    if (ready(raster) && entry.lastUse != scenes_) spare.emplace_back(entry.lastUse, raster);
   }
   std::sort(spare.begin(), spare.end());
   for (const auto& [lastUse, raster] : spare) {

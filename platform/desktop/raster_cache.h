@@ -12,7 +12,8 @@
 
 namespace parlow {
 
-// Rasterises pictures with librsvg on a few threads, and keeps the most recently used within a budget.
+// Rasterises pictures with librsvg on several threads, and keeps the most recently used within a budget.
+// A large picture is drawn in bands, so that all threads can work on the one that the player waits for.
 class RasterCache {
  public:
   RasterCache(const Package& package, size_t budgetBytes);
@@ -29,11 +30,14 @@ class RasterCache {
 
  private:
   struct Entry {
-    Surface surface;  // null until it is drawn
-    bool claimed = false;
+    Surface surface;  // null until its first band is begun
+    int bandsBegun = 0;
+    int bandsDrawn = 0;
     unsigned long lastUse = 0;
   };
 
+  int bandsOf(const Raster& raster) const;
+  bool ready(const Raster& raster) const { return entries_.at(raster).bandsDrawn == bandsOf(raster); }
   void work();
   void drawNext(std::unique_lock<std::mutex>& lock);
   void dropQueued();
@@ -41,11 +45,12 @@ class RasterCache {
 
   const Package& package_;
   const size_t budget_;
+  const int threads_;  // the workers and the caller of require()
   std::mutex mutex_;
   std::condition_variable queued_;
   std::condition_variable drawn_;
   std::map<Raster, Entry> entries_;
-  std::deque<Raster> queue_;
+  std::deque<Raster> queue_;  // those with bands that nobody has begun
   unsigned long scenes_ = 0;  // how many were required; the clock of lastUse
   bool closing_ = false;
   std::vector<std::thread> workers_;

@@ -16,6 +16,7 @@ constexpr std::string_view kMagic = "parlow-package 1\n";
 constexpr int kMaxNesting = 32;
 constexpr double kMaxLayersOnAFrame = 20000;
 constexpr int kMaxFrames = 10000;
+constexpr int kMostReserved = 1 << 15;
 
 template <class Archive, class T>
 void describe(Archive& io, T& v) {
@@ -130,7 +131,9 @@ class Reader {
   }
   template <class T>
   void get(std::vector<T>& list) {
-    for (int left = natural(rest_.size()); left > 0 && good_; --left) get(list.emplace_back());
+    const int count = natural(rest_.size());
+    list.reserve(std::min(count, kMostReserved));
+    for (int i = 0; i < count && good_; ++i) get(list.emplace_back());
   }
   template <class T>
   void get(T& value) {

@@ -44,6 +44,7 @@ class Bench {
 
   void print() {
     taps_.print("tap to picture");
+    turns_.print("  of which those that change the page");
     played_.print("a frame of the real-time games and played animations");
     others_.print("any other frame (slides, steps, jumps of page)");
   }
@@ -57,6 +58,9 @@ class Bench {
     std::istringstream(command) >> name >> x >> y >> z;
     Stage& stage = player.rig().stage();
     if (name == "wait") return wait(player, x);
+    const std::string before = player.screen() + player.page();
+    if (name == "tap" && player.screen() == "playPage") letThreadsDrawAhead();
+    const size_t timed = taps_.ms.size();
     time(stage, name == "tap" ? taps_ : others_, [&] {
       if (name == "tap" || name == "down") stage.pointer().down(Rig::kFinger, {x, y});
       if (name == "move") stage.pointer().move(Rig::kFinger, {x, y});
@@ -64,6 +68,8 @@ class Bench {
       if (name == "accel") stage.accelerate({x, y, z});
       stage.advance(0);
     });
+    if (taps_.ms.size() > timed && player.screen() + player.page() != before)
+      turns_.ms.push_back(taps_.ms.back());
     if (name == "tap") letThreadsDrawAhead();
   }
 
@@ -97,7 +103,7 @@ class Bench {
   }
 
   Painter painter_{realPackage(), {1280, 720}};
-  Timings taps_, played_, others_;
+  Timings taps_, turns_, played_, others_;
 };
 
 }  // namespace
