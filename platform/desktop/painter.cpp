@@ -5,8 +5,8 @@
 namespace parlow {
 namespace {
 
-// Room for a room view and most of the close-ups around it: 63 MiB at 1280 x 720.
-constexpr size_t kScreensCached = 18;
+// Room for a room view and many of the close-ups around it: 49 MiB at 1280 x 720.
+constexpr size_t kScreensCached = 14;
 constexpr size_t kMostBytesCached = size_t{256} << 20;
 
 void setColor(cairo_t* canvas, int color, double alpha) {
