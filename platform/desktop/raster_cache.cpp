@@ -6,7 +6,7 @@
 namespace parlow {
 namespace {
 
-constexpr int kMostThreads = 6;
+constexpr int kMostThreads = 4;  // each holds a parsed picture, and more are no quicker
 constexpr size_t kBytesWorthABand = 500'000;
 
 // Draws the rows from `top` to `bottom`. A picture that librsvg refuses stays transparent.
