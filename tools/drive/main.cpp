@@ -173,4 +173,10 @@ int run(std::span<char*> arguments) {
 }  // namespace
 }  // namespace parlow
 
-int main(int argc, char** argv) { return parlow::run({argv, static_cast<size_t>(argc)}); }
+int main(int argc, char** argv) {
+  try {
+    return parlow::run({argv, static_cast<size_t>(argc)});
+  } catch (const std::exception& error) {
+    return parlow::fail(error.what());
+  }
+}

@@ -66,6 +66,7 @@ class Performance {
     double loudest = 1e-9;
     for (const double value : mix_) loudest = std::max(loudest, std::abs(value));
     std::vector<int16_t> samples;
+    samples.reserve(mix_.size());
     for (const double value : mix_)
       samples.push_back(static_cast<int16_t>(value / loudest * peak_ * INT16_MAX));
     return samples;
