@@ -25,8 +25,8 @@ PropKind& PagedLevel::prop(const std::string& name) {
   return kind;
 }
 
-void PagedLevel::pickUp(const std::string& name, bool& taken, Action take) {
-  pickUps_[name] = {&taken, std::move(take)};
+void PagedLevel::pickUp(const std::string& name, int item, bool& taken, Action take) {
+  pickUps_[name] = {item, &taken, std::move(take)};
 }
 
 void PagedLevel::created() {
@@ -60,6 +60,20 @@ void PagedLevel::backfun() {
 
 void PagedLevel::foresee(Outlook& outlook) const {
   Level::foresee(outlook);
+  // The strip's next page, and a thing taken, which shows up in the strip.
+  for (int slot = 1; slot <= Strip::kSlots; ++slot) {
+    if (const int item = strip.objectId(slot)) outlook.clips.push_back(&strip.icon(item));
+  }
+  visit([&](const Clip& clip) {
+    const auto found = pickUps_.find(clip.name());
+    if (found != pickUps_.end() && !*found->second.taken && clip.shown() && found->second.item != 0)
+      outlook.clips.push_back(&strip.icon(found->second.item));
+  });
+  if (oneTapAway_.empty()) return;
+  // Every close-up has the back button, and some wear magnifying glasses, all as large.
+  if (!backButton().visible()) outlook.revealed.push_back(&backButton());
+  if (const Symbol* glass = stage().package().symbol("magnifier"))
+    outlook.frames.push_back({glass, 1, Stage::kBounds.centre()});
   for (const std::string& page : oneTapAway_) {
     if (const std::optional<int> frame = symbol().frameOf(page))
       outlook.frames.push_back({&symbol(), *frame});

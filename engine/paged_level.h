@@ -53,8 +53,9 @@ class PagedLevel : public Level {
   void everyPage(Action script) { everyPage_ = std::move(script); }
   // The scripts of the clips whose data-class is `name`.
   PropKind& prop(const std::string& name);
-  // A thing to pick up. Once `taken` is set, every clip of that name is hidden, wherever it appears.
-  void pickUp(const std::string& name, bool& taken, Action take);
+  // A thing to pick up, which puts `item` into the strip. Once `taken` is set, every clip of that name is
+  // hidden, wherever it appears.
+  void pickUp(const std::string& name, int item, bool& taken, Action take);
 
   // ---- For page scripts
 
@@ -81,6 +82,7 @@ class PagedLevel : public Level {
   };
 
   struct PickUp {
+    int item;
     bool* taken;
     Action take;
   };

@@ -25,7 +25,7 @@ void Room::block(bool blocked) {
 
 void Room::addItems(std::string_view stem, Flags& taken, int count) {
   for (int item = 1; item <= count; ++item) {
-    pickUp(numbered(stem, item), taken[item], [this, item] {
+    pickUp(numbered(stem, item), item, taken[item], [this, item] {
       if (onTake_) onTake_(item);
       strip.addstorage(item);
     });
@@ -34,7 +34,7 @@ void Room::addItems(std::string_view stem, Flags& taken, int count) {
 
 void Room::pieces(CountedItem& counted, const std::vector<std::pair<std::string, bool*>>& pickUps) {
   for (const auto& [name, taken] : pickUps) {
-    pickUp(name, *taken, [this, &counted] {
+    pickUp(name, counted.item, *taken, [this, &counted] {
       countPieces(counted, 1);
       if (counted.gcout == counted.pieces) counted.gvarr = true;
       strip.addstorage(counted.item);
@@ -88,10 +88,22 @@ Clip& Room::clipOf(const Panel& panel, std::string_view stem, const Clip& parent
 }
 
 void Room::foresee(Outlook& outlook) const {
+  bool examinable = false;
   for (const Panel& panel : panels_) {
-    if (strip.holds(panel.item)) outlook.clips.push_back(&clipOf(panel, "panel", *this));
+    if (!strip.holds(panel.item)) continue;
+    examinable = true;
+    outlook.clips.push_back(&clipOf(panel, "panel", *this));
+    outlook.steps.push_back({&strip.slot(strip.refid(panel.item)), Strip::kExaminedSlot});
   }
-  if (examined_ == nullptr) PagedLevel::foresee(outlook);
+  if (examined_ != nullptr) {
+    // Closing the panel brings its item back into the strip.
+    outlook.clips.push_back(&strip.icon(examined_->item));
+    outlook.steps.push_back({&strip.slot(strip.refid(examined_->item)), Strip::kPlainSlot});
+    return;
+  }
+  // What covers the page while a panel is open.
+  if (examinable) outlook.revealed.insert(outlook.revealed.end(), {&child("shade"), &shell().ophide()});
+  PagedLevel::foresee(outlook);
 }
 
 void Room::coverPage(bool covered) {

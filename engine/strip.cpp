@@ -89,7 +89,7 @@ void Strip::layOut() const {
     const bool selected = item != 0 && item == glowing_;
     Clip& clip = slot(number);
     clip.moveTo(place);
-    clip.gotoAndStop(item != 0 && item == examined_ ? 3 : selected ? 2 : 1);
+    clip.gotoAndStop(item != 0 && item == examined_ ? kExaminedSlot : selected ? kSelectedSlot : kPlainSlot);
     clip.setGlow(selected ? std::optional(layout_.slotGlow) : std::nullopt);
     if (item != 0) icon(item).moveTo(place);
   }

@@ -13,6 +13,8 @@ class Strip {
  public:
   static constexpr int kSlots = 30;
   static constexpr int kShown = 5;
+  // The frames of a slot.
+  static constexpr int kPlainSlot = 1, kSelectedSlot = 2, kExaminedSlot = 3;
 
   struct Layout {
     // The names of the level's children, and the stems of the strip's.

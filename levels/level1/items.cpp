@@ -23,7 +23,7 @@ std::string partOf(int item, std::string_view stem) {
 void level1::addItems() {
   for (const Item item : {kPurse, kBall, kNumberOne, kBox, kHeartKey, kNumberTwo, kLargeRing, kMiddleRing,
                           kSmallRing, kNumberThree, kMoonKey}) {
-    pickUp(numbered("sobj", item), t[item], [this, item] {
+    pickUp(numbered("sobj", item), item, t[item], [this, item] {
       playSound("click");
       if (item == kNumberTwo) release(kBox);  // which held nothing else
       strip.addstorage(item);
@@ -36,7 +36,7 @@ void level1::addItems() {
 
 void level1::addPieces(Pieces& pieces, std::string_view stem) {
   for (int n = 1; n <= pieces.total; ++n) {
-    pickUp(numbered(stem, n), pieces.taken[n], [this, &pieces] {
+    pickUp(numbered(stem, n), pieces.item, pieces.taken[n], [this, &pieces] {
       ++pieces.found;
       countPieces(pieces, 1);
       playSound("click");

@@ -16,7 +16,8 @@ constexpr Treat kTreats[] = {{11, 1, "atxt1"}, {28, 2, "atxt3"}, {22, 3, "atxt2"
 
 level5::level5() : SecondRoomEngine(5, 32, {550.15, 323.1}, 1) {
   for (int candy = 1; candy <= 3; ++candy) {
-    pickUp(numbered("stobj", 13 + candy), temp[13 + candy], [this, candy] { takeCandy(candy); });
+    pickUp(numbered("stobj", 13 + candy), candies.item, temp[13 + candy],
+           [this, candy] { takeCandy(candy); });
   }
   pieces(hands, {{"hand1", &bt[1]}, {"hand2", &bt[2]}, {"hand3", &bt[3]}});
   onTake([this](int item) { recordOrder(item); });

@@ -66,6 +66,13 @@ void Clip::visit(const std::function<void(Clip&)>& visitor) {
   }
 }
 
+void Clip::visit(const std::function<void(const Clip&)>& visitor) const {
+  visitor(*this);
+  for (const Layer& layer : layers_) {
+    if (layer.clip) std::as_const(*layer.clip).visit(visitor);
+  }
+}
+
 void Clip::add(const std::shared_ptr<Clip>& clip) {
   clip->parent_ = this;
   clip->scope_ = innerScope();

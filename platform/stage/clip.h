@@ -49,12 +49,22 @@ struct Polyline {
 // What the player may see next, for a host that draws ahead. The likeliest comes first.
 struct Outlook {
   struct Frame {
-    const Symbol* symbol;  // shown from the stage's origin
+    const Symbol* symbol;
     int number;
+    Point at;  // where the symbol's origin stands on the stage
   };
 
-  std::vector<const Clip*> clips;  // that may slide in from beyond the screen
+  struct Step {
+    const Clip* clip;
+    int frame;  // that the clip may jump to, where it stands
+  };
+
+  // That may slide in from beyond the screen, or show up in the strip: seen in the middle of the stage,
+  // and as if shown, whatever they are now.
+  std::vector<const Clip*> clips;
+  std::vector<const Clip*> revealed;  // hidden now, and seen where they stand as if shown
   std::vector<Frame> frames;
+  std::vector<Step> steps;
 };
 
 // A node of the display tree: a timeline of numbered frames, each with its art and its named children.
@@ -96,6 +106,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::span<const Layer> layers() const { return layers_; }
   // This clip and all inside it, parents first.
   void visit(const std::function<void(Clip&)>& visitor);
+  void visit(const std::function<void(const Clip&)>& visitor) const;
 
   // Puts a clip from Stage::make on top, on every frame, and runs its scripts.
   void add(const std::shared_ptr<Clip>& clip);

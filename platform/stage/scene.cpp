@@ -40,13 +40,14 @@ class Composer {
 
   Scene scene;
 
-  void addClip(const Clip& clip, Context context) {
-    context.alpha *= clip.alpha();
+  // `asShown` sees the clip as if it were visible, though not its hidden children.
+  void addClip(const Clip& clip, Context context, bool asShown = false) {
+    context.alpha *= asShown ? 1 : clip.alpha();
     if (const Placement* placement = clip.placement()) {
       context.alpha *= placement->poseOn(clip.parent()->frame()).alpha;
       context.resizing = context.resizing || resizes(*placement);
     }
-    if (!clip.visible() || context.alpha <= 0) return;
+    if (!(clip.visible() || asShown) || context.alpha <= 0) return;
     context.matrix = context.matrix * clip.toParent();
     context.resizing = context.resizing || stage_.schedule().tweensScale(clip);
     if (clip.placement() != nullptr && clip.placement()->mask) {
@@ -177,12 +178,23 @@ std::vector<Raster> rastersAhead(const Stage& stage, ScreenSize screen) {
       composer.addFrame(clip.symbol(), clip.frame() + 1, &clip,
                         {whole.matrix * clip.toStage(), whole.window});
   });
+  const auto parentToStage = [](const Clip& clip) {
+    return clip.parent() != nullptr ? clip.parent()->toStage() : Matrix{};
+  };
+  for (const Clip* clip : outlook.revealed)
+    composer.addClip(*clip, {whole.matrix * parentToStage(*clip), whole.window}, true);
+  for (const auto [clip, frame] : outlook.steps)
+    composer.addFrame(clip->symbol(), frame, clip, {whole.matrix * clip->toStage(), whole.window});
   for (const Clip* clip : outlook.clips) {
-    const Point middle = Stage::kBounds.centre();
+    const Matrix toStage = parentToStage(*clip);
+    const Point middle = toStage.inverse().map(Stage::kBounds.centre());
     const Matrix centred = Matrix::translation(middle.x - clip->position().x, middle.y - clip->position().y);
-    composer.addClip(*clip, {whole.matrix * centred, whole.window});
+    composer.addClip(*clip, {whole.matrix * toStage * centred, whole.window}, true);
   }
-  for (const auto [symbol, frame] : outlook.frames) composer.addFrame(*symbol, frame, showing[symbol], whole);
+  for (const auto [symbol, frame, at] : outlook.frames) {
+    composer.addFrame(*symbol, frame, showing[symbol],
+                      {whole.matrix * Matrix::translation(at.x, at.y), whole.window});
+  }
 
   std::vector<Raster> rasters;
   std::set<Raster> listed;

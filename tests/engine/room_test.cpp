@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/room.h"
+#include "platform/stage/scene.h"
 #include "tests/rooms/level2_guide.h"
 #include "tests/support/restless.h"
 
@@ -111,6 +112,34 @@ TEST_F(Engine, ALevelStartedAgainIsFreshButItsTimeGoesOn) {
   player.tap({"hit8", "back_btn", "hit8", "back_btn"});  // no showing of the room view starts a second timer
   EXPECT_TRUE(player.sees("thing2") && iconsInSight().empty());
   EXPECT_EQ(Mainclass::of(player.root()).progress().timeCount[2], seconds + 2);
+}
+
+// A host draws ahead what rastersAhead lists, so every picture that one tap shows should be listed there, if
+// it is not on the screen already.
+TEST_F(Engine, WhatATapShowsHasBeenForeseen) {
+  const ScreenSize screen{1280, 720};
+  Stage& stage = player.rig().stage();
+  const auto unforeseenAfter = [&](std::string_view name) {
+    std::set<Raster> known;
+    for (const Raster& raster : rastersAhead(stage, screen)) known.insert(raster);
+    for (const SceneItem& item : compose(stage, screen)) {
+      if (item.raster() != nullptr) known.insert(*item.raster());
+    }
+    player.tapAtOnce(name);
+    int unforeseen = 0;
+    for (const SceneItem& item : compose(stage, screen)) {
+      unforeseen += item.raster() != nullptr && known.count(*item.raster()) == 0;
+    }
+    player.wait(Player::kPaceMs);
+    return unforeseen;
+  };
+  // A close-up with its back button and magnifying glasses; a thing taken into the strip; the same thing
+  // examined, which covers the page and marks its slot; the next page of the strip.
+  for (const std::string_view name :
+       {"hit12", "thing1", "stobj1", "close1_mc", "back_btn", "hit8", "thing2", "thing6", "back_btn", "hit9",
+        "thing10", "back_btn", "hit11", "thing7", "back_btn", "hit7", "zs411", "thing9", "next_inv"}) {
+    EXPECT_EQ(unforeseenAfter(name), 0) << "after a tap on " << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -47,6 +48,8 @@ class Bench {
     turns_.print("  of which those that change the page");
     played_.print("a frame of the real-time games and played animations");
     others_.print("any other frame (slides, steps, jumps of page)");
+    std::printf("%-52s %d of %d\n", "taps whose pictures were all foreseen", foreseen_.first,
+                foreseen_.second);
   }
 
  private:
@@ -60,6 +63,9 @@ class Bench {
     if (name == "wait") return wait(player, x);
     const std::string before = player.screen() + player.page();
     if (name == "tap" && player.screen() == "playPage") letThreadsDrawAhead();
+    const std::vector<Raster> ahead =
+        name == "tap" ? rastersAhead(stage, painter_.size()) : std::vector<Raster>{};
+    const Scene sceneBefore = compose(stage, painter_.size());
     const size_t timed = taps_.ms.size();
     time(stage, name == "tap" ? taps_ : others_, [&] {
       if (name == "tap" || name == "down") stage.pointer().down(Rig::kFinger, {x, y});
@@ -70,6 +76,7 @@ class Bench {
     });
     if (taps_.ms.size() > timed && player.screen() + player.page() != before)
       turns_.ms.push_back(taps_.ms.back());
+    if (name == "tap") checkForesight(stage, ahead, sceneBefore);
     if (name == "tap") letThreadsDrawAhead();
   }
 
@@ -93,6 +100,18 @@ class Bench {
     painter_.drawAhead(stage);
   }
 
+  // Whether every picture that the tap brought had been listed to be drawn ahead.
+  void checkForesight(const Stage& stage, const std::vector<Raster>& ahead, const Scene& before) {
+    std::set<Raster> known(ahead.begin(), ahead.end());
+    for (const SceneItem& item : before)
+      if (item.raster()) known.insert(*item.raster());
+    ++foreseen_.second;
+    const Scene after = compose(stage, painter_.size());
+    foreseen_.first += std::all_of(after.begin(), after.end(), [&](const SceneItem& item) {
+      return item.raster() == nullptr || known.count(*item.raster()) != 0;
+    });
+  }
+
   // A child takes half a second to the next tap. What is left of it once the threads are idle is skipped.
   static void letThreadsDrawAhead() {
     const Clock::time_point nextTap = Clock::now() + 500ms;
@@ -104,6 +123,7 @@ class Bench {
 
   Painter painter_{realPackage(), {1280, 720}};
   Timings taps_, turns_, played_, others_;
+  std::pair<int, int> foreseen_;  // taps whose pictures were all drawn ahead, of all taps
 };
 
 }  // namespace
