@@ -52,7 +52,8 @@ async function measureWindow() {
   rmSync(folder, { recursive: true });
 }
 
-// Runs in the page: for each touch, the time until the first picture after it has been drawn.
+// Runs in the page: for each touch, the time until the first picture drawn after it has been shown. The
+// second animation frame after a drawing begins once the frame that shows it is done.
 function watchDrawing() {
   Object.assign(window, { latencies: [], pictures: 0 });
   let touched;
@@ -63,7 +64,7 @@ function watchDrawing() {
       const since = touched;
       touched = undefined;
       ++pictures;
-      if (since) requestAnimationFrame(() => setTimeout(() => latencies.push(performance.now() - since)));
+      if (since) requestAnimationFrame(() => requestAnimationFrame(() => latencies.push(performance.now() - since)));
     }
     clip.call(this);
   };

@@ -1,9 +1,8 @@
 // Draws the scenes of scene_json.cpp on the canvas.
 
-import { draftOf, makeCanvas, Rasters } from "./rasters.js";
+import { draftOf, firstSheet, makeCanvas, Rasters } from "./rasters.js";
 
 const HALO_STAMPS = 12;
-const AHEAD_AT_ONCE = 2;
 const SETTLE_MS = 30; // without a new scene, before drawing ahead begins
 
 const css = color => `#${color.toString(16).padStart(6, "0")}`;
@@ -25,38 +24,31 @@ export class Painter {
   async paint({ damage, items }, width, height) {
     ++this.scenes;
     this.coming = items;
-    await Promise.all(items.map(item => this.prepare(item)));
+    const missing = rastersOf(items).filter(raster => !this.rasters.ready(raster)).map(draftOf);
+    await Promise.all([this.rasters.load(missing), ...items.map(item => this.prepareText(item))]);
     this.items = items;
     if (this.canvas.width !== width || this.canvas.height !== height) Object.assign(this.canvas, { width, height });
     this.draw(damage);
     this.rasters.trim(this.inUse());
-    this.sharpen();
   }
 
-  // Replaces the drafts on the canvas.
-  async sharpen() {
-    if (this.sharpening) return;
-    this.sharpening = true;
-    for (let drafted; (drafted = rastersOf(this.items).filter(raster => !this.rasters.ready(raster))).length > 0; ) {
-      await new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve))); // the draft shows first
-      await Promise.all(drafted.map(raster => this.rasters.load(raster)));
-      this.draw([0, 0, this.canvas.width, this.canvas.height]);
-    }
-    this.sharpening = false;
-  }
-
-  // Rasterises what `upcoming()` lists, a little at a time, until the next scene comes.
+  // While no new scene comes, rasterises a sheet of pictures at a time, so that a touch never waits long:
+  // first the drafts of what `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas.
   async drawAhead(upcoming) {
     const scene = this.scenes;
     const stillIdleAfter = ms => new Promise(resolve => setTimeout(() => resolve(scene === this.scenes), ms));
     if (!(await stillIdleAfter(SETTLE_MS))) return;
     const cheapest = raster => (this.rasters.ready(draftOf(raster)) || !this.rasters.ready(raster) ? draftOf(raster) : raster);
     const wanted = Rasters.affordable([...this.inUse(), ...upcoming().map(cheapest)]);
-    const missing = wanted.filter(raster => !this.rasters.ready(raster));
-    while (missing.length > 0) {
-      await Promise.all(missing.splice(0, AHEAD_AT_ONCE).map(raster => this.rasters.load(raster)));
+    for (let missing; (missing = firstSheet(wanted.filter(raster => !this.rasters.ready(raster)))).length > 0; ) {
+      await this.rasters.load(missing);
       if (!(await stillIdleAfter(0))) return;
       this.rasters.trim(wanted);
+    }
+    for (let drafted; (drafted = firstSheet(rastersOf(this.items).filter(raster => !this.rasters.ready(raster)))).length > 0; ) {
+      await this.rasters.load(drafted);
+      if (!(await stillIdleAfter(0))) return;
+      for (const raster of drafted) this.draw(this.items.find(item => item.raster === raster).area);
     }
   }
 
@@ -64,8 +56,7 @@ export class Painter {
     return rastersOf([...this.items, ...this.coming]).flatMap(raster => [raster, draftOf(raster)]);
   }
 
-  prepare({ raster, text, size }) {
-    if (raster) return this.rasters.ready(raster) ?? this.rasters.load(draftOf(raster));
+  prepareText({ text, size }) {
     if (text) return document.fonts.load(font(size), text).catch(() => {}); // then a system font serves
   }
 
@@ -92,7 +83,7 @@ export class Painter {
     const pixels = sharp ?? this.rasters.ready(draftOf(item.raster));
     this.context.imageSmoothingEnabled = Boolean(sharp);
     if (item.halo) this.drawHalo(item, pixels);
-    else this.context.drawImage(pixels, 0, 0, ...item.raster.slice(5));
+    else pixels.drawOn(this.context, ...item.raster.slice(5));
   }
 
   clip(box) {
@@ -104,7 +95,7 @@ export class Painter {
   // The silhouette, stamped around a circle.
   drawHalo({ halo, color, raster }, source) {
     const stamp = makeCanvas(source.width, source.height).getContext("2d");
-    stamp.drawImage(source, 0, 0);
+    source.drawOn(stamp);
     stamp.globalCompositeOperation = "source-in";
     stamp.fillStyle = css(color);
     stamp.fillRect(0, 0, source.width, source.height);

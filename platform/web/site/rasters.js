@@ -3,6 +3,11 @@
 
 // Well below what Safari on a phone allows all canvases together.
 const BUDGET_BYTES = 160 * 2 ** 20;
+// Each picture that a browser loads costs it about as much as rasterising a million pixels, whatever its
+// size, so pictures are rasterised together on sheets of about that size. A larger sheet keeps the page
+// busy for too long at a time.
+const SHEET_PIXELS = 2 ** 20;
+const SHEET_WIDTH = 2048;
 
 const bytesOf = raster => 4 * raster[5] * raster[6];
 
@@ -15,6 +20,48 @@ export function draftOf(raster) {
 
 export function makeCanvas(width, height) {
   return Object.assign(document.createElement("canvas"), { width, height });
+}
+
+// Rasters in the order given, in rows from the top left, on sheets of about SHEET_PIXELS.
+function sheetsOf(rasters) {
+  const sheets = [];
+  let sheet;
+  for (const raster of rasters) {
+    const [width, height] = raster.slice(5);
+    if (!sheet || sheet.pixels + width * height > SHEET_PIXELS) {
+      sheets.push((sheet = { places: [], pixels: 0, x: 0, y: 0, row: 0, width: 0, height: 0 }));
+    }
+    if (sheet.x > 0 && sheet.x + width > SHEET_WIDTH) Object.assign(sheet, { x: 0, y: sheet.y + sheet.row, row: 0 });
+    sheet.places.push({ raster, x: sheet.x, y: sheet.y });
+    sheet.x += width;
+    sheet.row = Math.max(sheet.row, height);
+    sheet.pixels += width * height;
+    sheet.width = Math.max(sheet.width, sheet.x);
+    sheet.height = Math.max(sheet.height, sheet.y + sheet.row);
+  }
+  return sheets;
+}
+
+// The first of the rasters, as many as go onto one sheet.
+export function firstSheet(rasters) {
+  return rasters.length === 0 ? [] : sheetsOf(rasters)[0].places.map(({ raster }) => raster);
+}
+
+// A raster's pixels: the part of `image` at `x`, `y`.
+export class Pixels {
+  constructor(image, x, y, [width, height], sheet) {
+    Object.assign(this, { image, x, y, width, height, sheet });
+  }
+
+  // Draws them from the origin, stretched to the size.
+  drawOn(context, width = this.width, height = this.height) {
+    context.drawImage(this.image, this.x, this.y, this.width, this.height, 0, 0, width, height);
+  }
+
+  // A sheet is given back when none of its rasters is kept any more.
+  release() {
+    if (--this.sheet.users === 0) this.image.close?.();
+  }
 }
 
 export class Rasters {
@@ -44,15 +91,27 @@ export class Rasters {
     return this.touch(raster)?.pixels;
   }
 
-  // Resolves when it is ready.
-  load(raster) {
-    const known = this.touch(raster);
-    if (known) return known.loaded;
-    const entry = { bytes: bytesOf(raster) };
-    entry.loaded = this.rasterise(raster).then(pixels => (entry.pixels = pixels));
-    this.entries.set(raster.join(), entry);
-    this.bytes += entry.bytes;
-    return entry.loaded;
+  // Resolves when all of them are ready. Those not asked for before are rasterised together.
+  load(rasters) {
+    const waits = [];
+    const fresh = [];
+    for (const raster of new Map(rasters.map(raster => [raster.join(), raster])).values()) {
+      const known = this.touch(raster);
+      if (known) waits.push(known.loaded);
+      else fresh.push(raster);
+    }
+    for (const { places, width, height } of sheetsOf(fresh)) {
+      const sheet = { users: places.length };
+      const image = this.rasterise(places, width, height);
+      for (const { raster, x, y } of places) {
+        const entry = { bytes: bytesOf(raster) };
+        entry.loaded = image.then(image => (entry.pixels = new Pixels(image, x, y, raster.slice(5), sheet)));
+        this.entries.set(raster.join(), entry);
+        this.bytes += entry.bytes;
+        waits.push(entry.loaded);
+      }
+    }
+    return Promise.all(waits);
   }
 
   // Frees the oldest until the budget holds, but none of `inUse`.
@@ -63,20 +122,26 @@ export class Rasters {
       if (kept.has(key) || !entry.pixels) continue;
       this.entries.delete(key);
       this.bytes -= entry.bytes;
-      entry.pixels.close?.();
+      entry.pixels.release();
     }
   }
 
-  async rasterise(raster) {
+  // One picture with all of them in their places.
+  async rasterise(places, width, height) {
+    const svg = places.length === 1 ? this.svgOf(places[0].raster) : [
+      `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}">`,
+      ...places.map(({ raster, x, y }) => this.svgOf(raster).replace("<svg ", `<svg x="${x}" y="${y}" `)),
+      "</svg>",
+    ].join("");
     const image = new Image();
-    image.src = URL.createObjectURL(new Blob([this.svgOf(raster)], { type: "image/svg+xml" }));
+    image.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
     await new Promise(resolve => (image.onload = image.onerror = resolve));
     try {
       return await createImageBitmap(image); // where it can, the browser does this on another thread
     } catch {
-      const canvas = makeCanvas(raster[5], raster[6]);
+      const canvas = makeCanvas(width, height);
       if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0);
-      else console.error(`picture ${raster[0]} cannot be drawn`);
+      else console.error(`pictures ${places.map(({ raster }) => raster[0]).join(", ")} cannot be drawn`);
       return canvas;
     } finally {
       URL.revokeObjectURL(image.src);
