@@ -1,4 +1,5 @@
 // The figures of the real window and of the browser. `node tools/bench/hosts.js window` gives only the first.
+// PARLOW_ROUNDS=7 plays the nine levels seven times over, not three, and samples the memory after each round.
 
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -33,15 +34,17 @@ async function measureWindow() {
   const STRIP_BACK = ["tap 80 290", "wait 1100"];
 
   await play([...TO_TITLE, ...PLAY]);
+  const rounds = Number(process.env.PARLOW_ROUNDS ?? 3);
   const resident = [];
-  for (let change = 0, page = 0; change < 27; ++change) {
+  for (let change = 0, page = 0; change < 9 * rounds; ++change) {
     const level = 1 + (change % 9);
     for (; page > (level - 1) >> 1; --page) await play(STRIP_BACK);
     await play([...enter(level).slice(2 * page), ...LEAVE]);
     page = (level - 1) >> 1;
     if (level === 9) resident.push(mebibytes("VmRSS"));
   }
-  report("memory after 9, 18 and 27 changes of level", `${resident.join(", ")} MiB`);
+  const changes = resident.map((_, round) => 9 * (round + 1));
+  report(`memory after ${changes.slice(0, -1).join(", ")} and ${changes.at(-1)} changes of level`, `${resident.join(", ")} MiB`);
   report("peak memory", `${mebibytes("VmHWM")} MiB`);
 
   await play([...enter(9).slice(-2), "wait 2000"]);
