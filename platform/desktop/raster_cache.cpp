@@ -49,6 +49,12 @@ void RasterCache::work() {
     queued_.wait(lock, [this] { return closing_ || !queue_.empty(); });
     if (closing_) return;
     drawNext(lock);
+    if (queue_.empty() && drawing_ == 0) {
+      // Parsing leaves holes in the threads' heaps that the allocator keeps: the last to finish returns them.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 
@@ -65,10 +71,12 @@ void RasterCache::drawNext(std::unique_lock<std::mutex>& lock) {
     entry.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height));
   if (band == bands - 1) queue_.pop_front();
   unsigned char* pixels = cairo_image_surface_get_data(entry.surface.get());
+  ++drawing_;
   lock.unlock();
   if (pixels != nullptr)
     rasterise(package_, raster, pixels, raster.height * band / bands, raster.height * (band + 1) / bands);
   lock.lock();
+  --drawing_;
   if (++entry.bandsDrawn < bands) return;
   cairo_surface_mark_dirty(entry.surface.get());
   drawn_.notify_all();

@@ -51,6 +51,7 @@ class RasterCache {
   std::condition_variable drawn_;
   std::map<Raster, Entry> entries_;
   std::deque<Raster> queue_;  // those with bands that nobody has begun
+  int drawing_ = 0;           // bands begun and not yet drawn
   unsigned long scenes_ = 0;  // how many were required; the clock of lastUse
   bool closing_ = false;
   std::vector<std::thread> workers_;
