@@ -83,7 +83,7 @@ export class Painter {
     const pixels = sharp ?? this.rasters.ready(draftOf(item.raster));
     this.context.imageSmoothingEnabled = Boolean(sharp);
     if (item.halo) this.drawHalo(item, pixels);
-    else pixels.drawOn(this.context, ...item.raster.slice(5));
+    else this.context.drawImage(pixels, 0, 0, ...item.raster.slice(5));
   }
 
   clip(box) {
@@ -95,7 +95,7 @@ export class Painter {
   // The silhouette, stamped around a circle.
   drawHalo({ halo, color, raster }, source) {
     const stamp = makeCanvas(source.width, source.height).getContext("2d");
-    source.drawOn(stamp);
+    stamp.drawImage(source, 0, 0);
     stamp.globalCompositeOperation = "source-in";
     stamp.fillStyle = css(color);
     stamp.fillRect(0, 0, source.width, source.height);

@@ -47,23 +47,6 @@ export function firstSheet(rasters) {
   return rasters.length === 0 ? [] : sheetsOf(rasters)[0].places.map(({ raster }) => raster);
 }
 
-// A raster's pixels: the part of `image` at `x`, `y`.
-export class Pixels {
-  constructor(image, x, y, [width, height], sheet) {
-    Object.assign(this, { image, x, y, width, height, sheet });
-  }
-
-  // Draws them from the origin, stretched to the size.
-  drawOn(context, width = this.width, height = this.height) {
-    context.drawImage(this.image, this.x, this.y, this.width, this.height, 0, 0, width, height);
-  }
-
-  // A sheet is given back when none of its rasters is kept any more.
-  release() {
-    if (--this.sheet.users === 0) this.image.close?.();
-  }
-}
-
 export class Rasters {
   constructor(svgOf) {
     this.svgOf = svgOf;
@@ -101,11 +84,15 @@ export class Rasters {
       else fresh.push(raster);
     }
     for (const { places, width, height } of sheetsOf(fresh)) {
-      const sheet = { users: places.length };
-      const image = this.rasterise(places, width, height);
-      for (const { raster, x, y } of places) {
+      // Each is cut out, since a part of a larger picture draws slowly.
+      const cut = this.rasterise(places, width, height).then(async sheet => {
+        if (places.length === 1) return [sheet];
+        const parts = places.map(({ raster, x, y }) => createImageBitmap(sheet, x, y, ...raster.slice(5)));
+        return Promise.all(parts).finally(() => sheet.close?.());
+      });
+      for (const [index, { raster }] of places.entries()) {
         const entry = { bytes: bytesOf(raster) };
-        entry.loaded = image.then(image => (entry.pixels = new Pixels(image, x, y, raster.slice(5), sheet)));
+        entry.loaded = cut.then(parts => (entry.pixels = parts[index]));
         this.entries.set(raster.join(), entry);
         this.bytes += entry.bytes;
         waits.push(entry.loaded);
@@ -122,7 +109,7 @@ export class Rasters {
       if (kept.has(key) || !entry.pixels) continue;
       this.entries.delete(key);
       this.bytes -= entry.bytes;
-      entry.pixels.release();
+      entry.pixels.close?.();
     }
   }
 
