@@ -60,10 +60,8 @@ void PagedLevel::backfun() {
 
 void PagedLevel::foresee(Outlook& outlook) const {
   Level::foresee(outlook);
-  // The strip's next page, and a thing taken, which shows up in the strip.
-  for (int slot = 1; slot <= Strip::kSlots; ++slot) {
-    if (const int item = strip.objectId(slot)) outlook.clips.push_back(&strip.icon(item));
-  }
+  foreseeStrip(outlook);
+  // A thing taken shows up in the strip.
   visit([&](const Clip& clip) {
     const auto found = pickUps_.find(clip.name());
     if (found != pickUps_.end() && !*found->second.taken && clip.shown() && found->second.item != 0)
@@ -77,6 +75,13 @@ void PagedLevel::foresee(Outlook& outlook) const {
   for (const std::string& page : oneTapAway_) {
     if (const std::optional<int> frame = symbol().frameOf(page))
       outlook.frames.push_back({&symbol(), *frame});
+  }
+}
+
+void PagedLevel::foreseeStrip(Outlook& outlook) const {
+  // The icons on the strip's other pages.
+  for (int slot = 1; slot <= Strip::kSlots; ++slot) {
+    if (const int item = strip.objectId(slot)) outlook.clips.push_back(&strip.icon(item));
   }
 }
 

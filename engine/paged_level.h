@@ -74,6 +74,7 @@ class PagedLevel : public Level {
   void created() override;
   void adopted(Clip& descendant) override;
   void foresee(Outlook& outlook) const override;
+  void foreseeStrip(Outlook& outlook) const;
 
  private:
   struct Page {

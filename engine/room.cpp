@@ -96,7 +96,8 @@ void Room::foresee(Outlook& outlook) const {
     outlook.steps.push_back({&strip.slot(strip.refid(panel.item)), Strip::kExaminedSlot});
   }
   if (examined_ != nullptr) {
-    // Closing the panel brings its item back into the strip.
+    // Closing the panel brings its item back into the strip, which can be paged meanwhile.
+    foreseeStrip(outlook);
     outlook.clips.push_back(&strip.icon(examined_->item));
     outlook.steps.push_back({&strip.slot(strip.refid(examined_->item)), Strip::kPlainSlot});
     return;

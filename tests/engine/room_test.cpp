@@ -136,8 +136,9 @@ TEST_F(Engine, WhatATapShowsHasBeenForeseen) {
   // A close-up with its back button and magnifying glasses; a thing taken into the strip; the same thing
   // examined, which covers the page and marks its slot; the next page of the strip.
   for (const std::string_view name :
-       {"hit12", "thing1", "stobj1", "close1_mc", "back_btn", "hit8", "thing2", "thing6", "back_btn", "hit9",
-        "thing10", "back_btn", "hit11", "thing7", "back_btn", "hit7", "zs411", "thing9", "next_inv"}) {
+       {"hit12",    "thing1",   "stobj1", "close1_mc", "back_btn", "hit8",    "thing2",
+        "thing6",   "back_btn", "hit9",   "thing10",   "back_btn", "hit11",   "thing7",
+        "back_btn", "hit7",     "zs411",  "thing9",    "next_inv", "prev_inv"}) {
     EXPECT_EQ(unforeseenAfter(name), 0) << "after a tap on " << name;
   }
 }
