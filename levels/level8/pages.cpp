@@ -42,7 +42,8 @@ void level8::addPages() {
 }
 
 void level8::restoreRoom() {
-  if (gap[0]) show("dedy", 4);
+  // Left while the poster slips, the teddy waits as it was; the next visit to the shelf takes up the fall.
+  showLatest(child("dedy"), {{gap[1], 5}, {gap[0], 4}});
   if (gap[1]) show("heli", 65);
   child("thing1").setVisible(gap[0] && !th[1]);
   if (gap[2] && !open[1]) hide("numpuz.flaps");

@@ -18,11 +18,12 @@ void level8::addTeddy() {
             if (gap[0]) return teddy.hide("slipping");
             teddy.step(PropKind::kStepMs, [&teddy] { teddy.gotoAndStop(3); });
           })
+      // Once the poster is in the air, the fall runs to its end, where the room view shows it on the sand.
+      .on(3, [this](Prop&) { block(true); })
       .steps(3, 4)
       .on(4, [this](Prop& teddy) {
         const bool fellBefore = std::exchange(gap[0], true);
         if (fellBefore) return th[1] ? teddy.hide("pap") : armCloseUp(teddy.child("pap"), "zoom3");
-        block(true);
         teddy.step(PropKind::kStepMs, [this] { gotoAndStop("bg1"); });
       });
 }

@@ -27,6 +27,7 @@ TEST_F(Level8, TheHelicopterFliesOnceAndAFallLeftHalfwayIsTakenUpAgain) {
   player.back();
   player.wait(1000);
   EXPECT_FALSE(player.canTap("pap") || player.sees("thing1"));
+  EXPECT_TRUE(player.sees("slipping"));  // the room shows the teddy as the landing left it
 
   player.tap("hit1");
   EXPECT_FALSE(player.canTap("clk"));
@@ -39,6 +40,15 @@ TEST_F(Level8, TheHelicopterFliesOnceAndAFallLeftHalfwayIsTakenUpAgain) {
   EXPECT_FALSE(player.sees("slipping"));
   player.tap({"back_btn", "pap", "thing1", "back_btn"});
   EXPECT_FALSE(player.canTap("pap") || player.sees("thing1"));
+}
+
+TEST_F(Level8, OnlyTheRemoteStartsTheHelicopter) {
+  player.tap("hit1");
+  player.tapAt(room().child("dedy").bounds().centre());
+  player.wait(600);
+  EXPECT_EQ(frameOf("heli"), 1);
+  player.tap("clk");
+  EXPECT_GT(frameOf("heli"), 1);
 }
 
 TEST_F(Level8, TheChestShowsItsPicturesAndOpensOnlyOnceThePosterIsRead) {
