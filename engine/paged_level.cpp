@@ -79,7 +79,7 @@ void PagedLevel::foresee(Outlook& outlook) const {
 }
 
 void PagedLevel::foreseeStrip(Outlook& outlook) const {
-  // The icons on the strip's other pages.
+  // The icons of all that is held, which the strip's arrows may bring into view.
   for (int slot = 1; slot <= Strip::kSlots; ++slot) {
     if (const int item = strip.objectId(slot)) outlook.clips.push_back(&strip.icon(item));
   }
