@@ -79,7 +79,7 @@ void level4::restoreRoom() {
 
 // What the rosettes, the trunk and the ponies still wait for.
 void level4::showProgress() {
-  child("cardLamp.lit").setVisible(open[5]);
+  if (Clip* lamps = find("cup1.cardLamp.lit")) lamps->setVisible(open[5]);  // on the doors, till they open
   if (Clip* lamp = find("bo.mapLamp.lit")) lamp->setVisible(open[4]);
   for (int piece = 25; piece <= 28; ++piece) child("gable.carrot", piece).setVisible(gg[piece]);
 }
