@@ -70,7 +70,11 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   EXPECT_TRUE(player.canTap("thing10"));
   player.tap({"back_btn", "hit10"});
   EXPECT_TRUE(player.sees("thing10"));
-  EXPECT_FALSE(player.canTap("thing10"));
+  EXPECT_TRUE(player.canTap("thing10"));  // where the bee has flown, the piece can be taken too
+  player.tap("thing10");
+  EXPECT_TRUE(player.holds(10));
+  player.tap({"back_btn", "hit1"});
+  EXPECT_FALSE(player.sees("thing10"));
 }
 
 TEST_F(Level7, TheLastJigsawPieceLeadsToTheCupboardFromAnyPage) {
