@@ -21,10 +21,13 @@ void Mainclass::foresee(Outlook& outlook) const {
   if (label() == "playPage" || label() == "escapepage") screen("levelpage");
   if (label() == "scorepage") screen("compage");
   if (label() != "levelpage") return;
+  screen("addlevel");  // the room's controls
   for (int level = 1; level <= kLevels; ++level) {
     const int pagesAway = std::abs((level - 1) / kTilesOnAPage - cc);
     const Symbol* room = stage().package().symbol(numbered("level", level));
-    if (pagesAway == 0 && room != nullptr) outlook.frames.push_back({room, 1});
+    // A room opens on its room view, the first page with a label; level 1's first frame only leads there.
+    if (pagesAway == 0 && room != nullptr)
+      outlook.frames.push_back({room, room->labels.empty() ? 1 : room->labels.front().frame});
     if (pagesAway == 1) outlook.clips.push_back(&child("coml.comlevel").child("levl", level));
   }
 }
