@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine2/second_room_engine.h"
 
 namespace parlow {
@@ -36,6 +38,9 @@ class level5 : public SecondRoomEngine {
   void addPanelProps();
   void addCandy(int candy);
   void addTin(int tin, const std::string& hitArea);
+  Clip& tinContent(int tin) const;
+  void feelMovement(int tin);
+  void stopFeeling(int tin);
 
   void backfun() override;
   void takeCandy(int candy);
@@ -49,9 +54,10 @@ class level5 : public SecondRoomEngine {
 
   CountedItem candies{.item = 14, .pieces = 3, .field = "stxt1"};
   CountedItem hands{.item = 17, .pieces = 3, .field = "txt"};
-  Flags bt;        // hand taken
-  int counta = 0;  // candies unwrapped
-  int kk1 = 0;     // tins emptied
+  Flags bt;                           // hand taken
+  int counta = 0;                     // candies unwrapped
+  int kk1 = 0;                        // tins emptied
+  std::optional<Acceleration> felt_;  // the last sample, while a tin's panel is open
 };
 
 }  // namespace parlow

@@ -14,6 +14,16 @@ void level5::addPanels() {
   const auto icon = [this](int item, std::vector<FlagFrame> states) {
     return iconShows(item, "", std::move(states));
   };
+  // A tin feels movement while it is looked at.
+  const auto tinPanel = [&](int n, std::vector<FlagFrame> states) -> Panel {
+    return {.item = 5 + n,
+            .number = 4 + n,
+            .opening = [this, n] { feelMovement(n); },
+            .closing = closes(temp[23], [this, n, showIcon = icon(5 + n, std::move(states))] {
+              stopFeeling(n);
+              showIcon();
+            })};
+  };
   // A lock that is still shut starts afresh.
   const auto rewinds = [this](const char* content, const bool& opened) -> Action {
     return [this, content, &opened] {
@@ -31,9 +41,9 @@ void level5::addPanels() {
       {.item = 3, .number = 2, .closing = closes(temp[15])},
       {.item = 4, .number = 3, .closing = closes(temp[14])},
       {.item = 5, .number = 4, .closing = closes(temp[16])},
-      {.item = 6, .number = 5, .closing = closes(temp[23], icon(6, {{a[29], 2}, {a[32], 6}, {a[6], 7}}))},
-      {.item = 7, .number = 6, .closing = closes(temp[23], icon(7, {{a[30], 2}, {a[33], 6}, {a[7], 7}}))},
-      {.item = 8, .number = 7, .closing = closes(temp[23], icon(8, {{a[31], 2}, {a[34], 4}, {a[8], 5}}))},
+      tinPanel(1, {{a[29], 2}, {a[32], 6}, {a[6], 7}}),
+      tinPanel(2, {{a[30], 2}, {a[33], 6}, {a[7], 7}}),
+      tinPanel(3, {{a[31], 2}, {a[34], 4}, {a[8], 5}}),
       {.item = 9, .number = 8, .closing = closes(temp[13])},
       {.item = 12, .number = 9, .closing = closes(temp[20], icon(12, {{a[2], 5}}))},
       {.item = 14,

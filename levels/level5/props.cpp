@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <cmath>
+
 #include "levels/level5/level5.h"
 
 namespace parlow {
+namespace {
+
+constexpr int kEmptied = 7;  // a tin's last frame
+
+}  // namespace
 
 void level5::addRoomProps() {
   prop("sandpit").steps(2, 4, 200).sets(4, a[1]).offers(4, {"stobj9"});
@@ -87,7 +95,6 @@ void level5::addCandy(int candy) {
 
 // The first tap starts a tin; then taps and shakes both loosen its lid. The one emptied third holds the key.
 void level5::addTin(int tin, const std::string& hitArea) {
-  constexpr int kEmptied = 7;
   prop(numbered("tin", tin))
       .opener(1, hitArea, PropKind::kNext)
       .sets(2, a[28 + tin])
@@ -100,6 +107,29 @@ void level5::addTin(int tin, const std::string& hitArea) {
             content.child("stobj23").setVisible(a[5 + tin]);
           })
       .offers(kEmptied, {"stobj23"});
+}
+
+Clip& level5::tinContent(int n) const { return child(numbered("panel", 4 + n) + numbered(".obj", 5 + n)); }
+
+// Movement short of a shake shows too: before the first tap the finger taps, after it the tin rocks. The
+// shake detector's own rule is not touched.
+void level5::feelMovement(int n) {
+  Clip& content = tinContent(n);
+  content.listen(Signal::acceleration, "movement", [this, &content](const Event& event) {
+    constexpr double kMovement = 0.15;  // g, between two samples; a hand holding still stays below it
+    const Acceleration now = event.acceleration;
+    const bool moved = felt_ && std::max({std::abs(now.x - felt_->x), std::abs(now.y - felt_->y),
+                                          std::abs(now.z - felt_->z)}) > kMovement;
+    felt_ = now;
+    if (!moved || content.frame() == kEmptied) return;
+    Clip& sign = content.child(content.frame() == 1 ? "nudge" : "can");
+    if (!sign.playing()) sign.gotoAndPlay(1);
+  });
+}
+
+void level5::stopFeeling(int n) {
+  tinContent(n).unlisten(Signal::acceleration, "movement");
+  felt_.reset();
 }
 
 }  // namespace parlow

@@ -73,6 +73,32 @@ TEST_F(Level5, IsFinishedWithTheTinsShakenOpen) {
   EXPECT_EQ(interstitials(), 7);  // three puzzles, two keys, the hands and the crank
 }
 
+TEST_F(Level5, ATinShowsMovementThatIsNoShakeWithoutMovingOn) {
+  fetchTins(player);
+  player.select(6);
+  Clip& tin = room().child("panel5.obj6");
+  const auto moveGently = [&] {
+    for (const double x : {0.1, 0.4, 0.1}) player.accelerate({x, 0.2, -1.0});  // never beyond +0.5
+  };
+  player.wait(1000);
+  EXPECT_FALSE(tin.child("nudge").playing());
+  moveGently();
+  EXPECT_TRUE(tin.child("nudge").playing());  // before the first tap, the finger taps
+  player.tap("hts1");
+  player.wait(1000);
+  for (int still = 0; still < 3; ++still) player.accelerate({0.1, 0.2, -1.0});
+  EXPECT_FALSE(tin.child("can").playing());
+  moveGently();
+  EXPECT_TRUE(tin.child("can").playing());
+  EXPECT_EQ(tin.frame(), 2);
+
+  player.closePanel();
+  player.wait(1000);
+  moveGently();
+  EXPECT_FALSE(tin.child("can").playing());
+  EXPECT_EQ(tin.frame(), 2);
+}
+
 TEST_F(Level5, ABucketLeftBehindComesWithTheNextStepBackAndOnlyOnce) {
   fetch(player, 1, 2);
   player.tap("hit2");
