@@ -39,6 +39,7 @@ class level5 : public SecondRoomEngine {
   void addCandy(int candy);
   void addTin(int tin, const std::string& hitArea);
   Clip& tinContent(int tin) const;
+  void showShelves();
   void feelMovement(int tin);
   void stopFeeling(int tin);
 

@@ -105,11 +105,23 @@ void level5::addTin(int tin, const std::string& hitArea) {
           [=, this](Prop& content) {
             a[5 + tin] = ++kk1 == 3;
             content.child("stobj23").setVisible(a[5 + tin]);
+            showShelves();
           })
       .offers(kEmptied, {"stobj23"});
 }
 
 Clip& level5::tinContent(int n) const { return child(numbered("panel", 4 + n) + numbered(".obj", 5 + n)); }
+
+// Each emptied tin shows all three on a shelf, emptied or still shut, so that an empty one is plainly not
+// the end of the search.
+void level5::showShelves() {
+  for (int emptied = 1; emptied <= 3; ++emptied) {
+    if (tinContent(emptied).frame() != kEmptied) continue;
+    for (int n = 1; n <= 3; ++n) {
+      tinContent(emptied).child("tally", n).gotoAndStop(tinContent(n).frame() == kEmptied ? 2 : 1);
+    }
+  }
+}
 
 // Movement short of a shake shows too: before the first tap the finger taps, after it the tin rocks. The
 // shake detector's own rule is not touched.

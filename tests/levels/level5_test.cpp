@@ -99,6 +99,25 @@ TEST_F(Level5, ATinShowsMovementThatIsNoShakeWithoutMovingOn) {
   EXPECT_EQ(tin.frame(), 2);
 }
 
+TEST_F(Level5, AnEmptiedTinShowsWhichTinsAreStillShut) {
+  fetchTins(player);
+  const auto shelf = [&](std::string_view content) {
+    std::string frames;
+    for (int n = 1; n <= 3; ++n) frames += std::to_string(room().child(content).child("tally", n).frame());
+    return frames;
+  };
+  player.select(7);
+  for (int taps = 0; taps < 6; ++taps) player.tap("hits2");
+  EXPECT_EQ(shelf("panel6.obj7"), "121");
+  player.closePanel();
+  player.select(6);
+  for (int taps = 0; taps < 6; ++taps) player.tap("hts1");
+  EXPECT_EQ(shelf("panel5.obj6"), "221");
+  player.closePanel();
+  player.select(7);
+  EXPECT_EQ(shelf("panel6.obj7"), "221");
+}
+
 TEST_F(Level5, ABucketLeftBehindComesWithTheNextStepBackAndOnlyOnce) {
   fetch(player, 1, 2);
   player.tap("hit2");
