@@ -13,7 +13,11 @@ class KeySequence : public WidgetOf<KeyRules> {
   void created() override {
     armAfter(100, [this] {
       arm(keys(), [this](Clip& key) { press(key); });
-      if (rules.hasReset) child("reset_btn").onPress([this] { restart(); });
+      if (rules.hasReset)
+        child("reset_btn").onPress([this] {
+          restart();
+          showEntered();
+        });
     });
   }
 
@@ -22,12 +26,19 @@ class KeySequence : public WidgetOf<KeyRules> {
     for (Clip* key : clipsOf(keys())) key->gotoAndStop(1);
   }
 
+  // A lit key may or may not count, so a picture may show how many do: its child `entered`, if it has one,
+  // shows frame 1 while none counts, and one frame more for each key that does.
+  void showEntered() const {
+    if (Clip* entered = find("entered")) entered->gotoAndStop(static_cast<int>(matched_) + 1);
+  }
+
   // A wrong key stays lit but counts for nothing, even if the sequence begins with it.
   void press(Clip& key) {
     const bool right = matched_ < rules.sequence.size() && key.number() == rules.sequence[matched_];
     if (!right || matched_ == 0) restart();
     if (right) ++matched_;
     key.gotoAndStop(2);
+    showEntered();
     if (matched_ < rules.sequence.size() || !preconditionsMet()) return;
     disarm(keys());
     succeed();

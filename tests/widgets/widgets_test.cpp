@@ -185,6 +185,19 @@ TEST_F(Widgets, AWrongKeyCountsForNothingEvenIfTheSequenceBeginsWithIt) {
   EXPECT_EQ(level->label(), "zoom12");
 }
 
+TEST_F(Widgets, AKeyRowMayShowHowManyOfItsLitKeysCount) {
+  show("sol6", parts("s", 4, 2) + "<g data-name='entered' data-length='5'/>");
+  wait(100);
+  const auto entered = [&](const std::vector<int>& keys) {
+    tap("s", keys);
+    return part("entered").frame() - 1;
+  };
+  EXPECT_EQ(entered({4, 1}), 2);
+  EXPECT_EQ(entered({4}), 0);  // lit alone, as if it began the row
+  EXPECT_EQ(entered({4, 1, 3, 2}), 4);
+  EXPECT_EQ(entered({2}), 0);
+}
+
 TEST_F(Widgets, ALineMazeWantsItsCheckpointsInOrderAndNoTrap) {
   const auto area = [](const std::string& name, int x, int y) {
     return "<rect data-name='" + name + numbered("' x='", x) + numbered("' y='", y) +
