@@ -88,6 +88,21 @@ TEST_F(Level4, TheDiaryWaitsForAllFourBooksAndShowsWhichAreMissing) {
   EXPECT_FALSE(player.holds(11));
 }
 
+// A lit key may count for nothing; the diary's drawing of the shelf shows the fruit that do.
+TEST_F(Level4, TheDiaryDrawsOnlyTheFruitThatCount) {
+  player.tap({"hit10", "thing11", "back_btn"});
+  player.select(11);
+  player.tap("zs82");
+  const auto counted = [&](std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) player.tap(key);
+    return frame("panel11_mc.book.entered") - 1;
+  };
+  EXPECT_EQ(counted({"s4", "s1"}), 2);
+  EXPECT_EQ(counted({"s4"}), 0);
+  EXPECT_EQ(frame("panel11_mc.book.s4"), 2);
+  EXPECT_EQ(counted({"s4", "s1", "s3", "s2"}), 4);  // the books are not yet shelved
+}
+
 TEST_F(Level4, TheGlassNeedsAllThreeBallsAndTakesTheNextOnlyOnceItsToyIsOut) {
   run({fetchTiltToys, fetchShowCard, fetchWater});
   player.tap({"hit6", "thing13", "thing24", "thing26", "back_btn", "hit6"});
