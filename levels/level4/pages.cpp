@@ -81,7 +81,9 @@ void level4::restoreRoom() {
 void level4::showProgress() {
   if (Clip* lamps = find("cup1.cardLamp.lit")) lamps->setVisible(open[5]);  // on the doors, till they open
   if (Clip* lamp = find("bo.mapLamp.lit")) lamp->setVisible(open[4]);
-  for (int piece = 25; piece <= 28; ++piece) child("gable.carrot", piece).setVisible(gg[piece]);
+  int found = 0;
+  for (int piece = 25; piece <= 28; ++piece) found += gg[piece] ? 1 : 0;
+  for (int carrot = 1; carrot <= 4; ++carrot) child("gable.found", carrot).setVisible(carrot <= found);
 }
 
 }  // namespace parlow

@@ -152,12 +152,13 @@ TEST_F(Level4, ThePoniesWaitForTheFourthCarrotWhichCanBePulledFromTheRoomView) {
   player.backToRoom();
   EXPECT_FALSE(player.canTap("hitstobj2"));
 
+  EXPECT_TRUE(player.sees("gable.found3") && !player.sees("gable.found4"));  // counted, not mapped to ponies
   player.tap("hit12");
   player.use(17, "hitstobj2");
   EXPECT_FALSE(player.canTap("back_btn"));
   player.wait(1600);
   player.tap({"back_btn", "thinn27"});
-  EXPECT_TRUE(player.sees("gable.carrot27"));
+  EXPECT_TRUE(player.sees("gable.found4"));
 
   player.tap({"hit14", "zss6"});
   for (const char* pony : {"hitstobj3", "hitstobj4", "hitstobj5"}) player.use(25, pony);
