@@ -15,6 +15,7 @@ struct TiltToy {
 
 constexpr TiltToy kToys[] = {{8, "hand", "zs6", 6}, {9, "eggd", "zs7", 7}, {10, "sho", "zs8", 8}};
 constexpr int kEmptied = 6;
+constexpr int kIconEmptied = 2;  // of a toy's icon, while another toy holds the card
 constexpr double kLeastTilt = 0.5;
 
 const TiltToy& toyOf(int item) { return kToys[item - kToys[0].item]; }
@@ -38,7 +39,6 @@ void level4::addTiltToys() {
 
 // The sensor is heard only while one of the three panels is open, so that it can rest at all other times.
 Room::Panel level4::tiltPanel(int item) {
-  const Action mirror = iconShows(item, numbered("obj", item), {{open[toyOf(item).gaveCard], kEmptied}});
   return {.item = item,
           .opening =
               [this] {
@@ -46,9 +46,15 @@ Room::Panel level4::tiltPanel(int item) {
                        [this](const Event& sample) { updateHandler(sample.acceleration); });
               },
           .closing =
-              [this, mirror] {
+              [this, item] {
                 unlisten(Signal::acceleration, "tilt");
-                mirror();
+                const TiltToy& toy = toyOf(item);
+                Clip& icon = strip.icon(item).child(numbered("obj", item));
+                if (open[toy.gaveCard]) {
+                  icon.gotoAndStop(kEmptied);
+                } else if (child(panelOf(toy) + toy.name).frame() == kEmptied) {
+                  icon.gotoAndStop(kIconEmptied);
+                }
               },
           .spentWhen = when(th[7]),
           .spends = {8, 9, 10}};

@@ -56,6 +56,7 @@ TEST_F(Level4, WithASensorEachToyCountsOnceAndTheLastHoldsTheCard) {
     tilt(0.8, 12);
     EXPECT_FALSE(player.canTap("thing7"));
     player.closePanel();
+    EXPECT_EQ(frame(numbered("storagedevice.stobj", toy) + numbered(".obj", toy)), 2);  // its lodger is gone
   }
   player.select(9);
   tilt(0.8, 5);
