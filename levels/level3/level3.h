@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine2/second_room_engine.h"
 
 namespace parlow {
@@ -39,6 +41,8 @@ class level3 : public SecondRoomEngine {
   void restoreRoom();
   void restoreTrain();
   void restoreClock();
+  // The sack rocks while the device moves.
+  void rockWhenStirred(Prop& sack);
 
   // The blackboard.
   Use markUse(int number);
@@ -54,6 +58,8 @@ class level3 : public SecondRoomEngine {
   void forgetTune();
   void resetBall();
   void openBall();
+
+  std::optional<Acceleration> felt_;  // the last sample of the accelerometer, once there is one
 };
 
 }  // namespace parlow

@@ -1,6 +1,17 @@
+#include <algorithm>
+#include <cmath>
+
 #include "levels/level3/level3.h"
 
 namespace parlow {
+namespace {
+
+constexpr int kSack = 3;           // the sack's item number
+constexpr int kSackEmptied = 6;    // the frame that offers the truck
+constexpr int kRockerFrames = 14;  // the last, where the rocker rests upright
+constexpr double kStirG = 0.2;     // between two samples; a hand held still stays well below it
+
+}  // namespace
 
 void level3::addProps() {
   constexpr int kNext = PropKind::kNext;
@@ -35,9 +46,14 @@ void level3::addProps() {
   prop("sack")
       .on(1, stepsOnPress("bag_hit"))
       .sets(2, a[7])
-      .on(2, [this](Prop& sack) { shakefun(sack, 6); })
-      .sets(6, a[8])
-      .offers(6, {"stobj9"});
+      .on(2,
+          [this](Prop& sack) {
+            shakefun(sack, kSackEmptied);
+            rockWhenStirred(sack);
+          })
+      .sets(kSackEmptied, a[8])
+      .offers(kSackEmptied, {"stobj9"});
+  prop("rocker").on(kRockerFrames, [](Prop& rocker) { rocker.stop(); });
   prop("potPanel").offers(1, {"stobj2"});
   prop("letter").hitArea(1, "paper_hit", kNext).sets(2, a[10]);
   prop("caterpillarPanel").target(1, "fix_hit");
@@ -48,6 +64,20 @@ void level3::addProps() {
   prop("hen").steps(2, 6, 200).sets(6, a[25]).offers(6, {"stobj1"});
   prop("mat").hitArea(1, "mat_hit", kNext).sets(2, a[23]).on(2, stepsOnPress("mat_hit1"));
   prop("truck").hitArea(1, "tr1_hit", kNext).sets(2, a[9]).offers(2, {"stobj7"});
+}
+
+// Each sample is compared with the one before: a device that moves, however gently, rocks the sack for as
+// long as it can still be shaken open. Only the shake detector decides what counts as a shake.
+void level3::rockWhenStirred(Prop& sack) {
+  sack.listen(Signal::acceleration, "stir", [this, &sack](const Event& event) {
+    const Acceleration now = event.acceleration;
+    const bool stirred = felt_ && std::max({std::abs(now.x - felt_->x), std::abs(now.y - felt_->y),
+                                            std::abs(now.z - felt_->z)}) > kStirG;
+    felt_ = now;
+    if (sack.frame() >= kSackEmptied) return sack.unlisten(Signal::acceleration, "stir");
+    Clip& rocker = *sack.parent();  // the unnamed clip that holds the sack in its panel
+    if (stirred && examined() == kSack && !rocker.playing()) rocker.gotoAndPlay(1);
+  });
 }
 
 }  // namespace parlow

@@ -51,6 +51,43 @@ TEST_F(Level3, IsFinishedWithOneTapAndFourShakesOfTheSack) {
   EXPECT_EQ(player.screen(), "escapepage");
 }
 
+TEST_F(Level3, AMoveTooGentleForAShakeRocksTheSackOpenOnScreen) {
+  player.tap({"hit4", "stobj3", "back_btn"});
+  player.select(3);
+  Clip& sack = room().child("panel3.obj3");
+  const Clip& rocker = *sack.parent();
+  const Acceleration still{0, 0.1, -1};
+  const auto move = [&](Acceleration to) {
+    player.accelerate(still);
+    player.wait(500);
+    player.accelerate(to);
+    return rocker.playing();
+  };
+  const Acceleration gentle{0.3, 0.1, -1};
+  EXPECT_FALSE(move(gentle));  // the knot is still tied, and shakes do nothing yet
+
+  player.tap("bag_hit");
+  const struct {
+    Acceleration to;
+    bool rocks;
+  } moves[] = {{{0.02, 0.12, -0.99}, false}, {gentle, true}, {{-0.1, -0.25, -0.9}, true}};
+  for (const auto& [to, rocks] : moves) {
+    EXPECT_EQ(move(to), rocks);
+    EXPECT_EQ(sack.frame(), 2);
+  }
+  player.wait(500);
+  EXPECT_FALSE(rocker.playing());
+
+  player.accelerate({0.8, 0.1, -0.9});  // a shake still counts as one
+  EXPECT_EQ(sack.frame(), 3);
+  player.closePanel();
+  EXPECT_FALSE(move(gentle));
+  for (int shakes = 1; shakes <= 3; ++shakes) player.accelerate({0.8, 0.1, -0.9});
+  player.select(3);
+  EXPECT_EQ(sack.frame(), 6);
+  EXPECT_FALSE(move(gentle));  // the truck is out
+}
+
 TEST_F(Level3, TheCaterpillarConsumedWhileItsPanelIsOpenStaysGone) {
   goToPianoWithTheClue();
   play({6, 4, 5, 2, 1, 3});
