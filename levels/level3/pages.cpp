@@ -9,7 +9,8 @@ void level3::addPages() {
     armHotspots({"z1", "z18", "z3", "z4", "z5", "z7", "z8", "z9", "z10", "z14", "z16", "z19"});
   });
   page("z1", "bg1", [this] { armPickUp(21); });
-  page("z2", "z18");  // the blocks
+  // The blocks. They fall onto the chest anew at every visit, so the chest's own far view makes way.
+  page("z2", "z18", [this] { hide("redpuz"); });
   page("z3", "bg1");  // the clock
   page("z4", "bg1", [this] {
     armPickUp(3);

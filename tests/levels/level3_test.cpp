@@ -88,6 +88,27 @@ TEST_F(Level3, AMoveTooGentleForAShakeRocksTheSackOpenOnScreen) {
   EXPECT_FALSE(move(gentle));  // the truck is out
 }
 
+TEST_F(Level3, TheBlocksFallIntoTheirFirstOrderAtEveryVisit) {
+  const auto bottomRow = [this] {
+    std::vector<int> frames;
+    for (int block = 7; block <= 10; ++block) frames.push_back(room().child("r", block).frame());
+    return frames;
+  };
+  const auto visit = [this] {
+    player.tapAtOnce("pz_hit1");
+    EXPECT_FALSE(player.canTap("r7"));  // still above the screen
+    player.wait(400);
+    EXPECT_FALSE(player.sees("rg7"));  // the chest's far view gives way to the puzzle's own blocks
+  };
+  player.tap("hit2");
+  visit();
+  player.tap({"r7", "r10"});
+  EXPECT_EQ(bottomRow(), (std::vector{8, 9, 10, 7}));
+  player.back();
+  visit();
+  EXPECT_EQ(bottomRow(), (std::vector{7, 9, 10, 8}));
+}
+
 TEST_F(Level3, TheCaterpillarConsumedWhileItsPanelIsOpenStaysGone) {
   goToPianoWithTheClue();
   play({6, 4, 5, 2, 1, 3});
