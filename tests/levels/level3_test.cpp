@@ -109,6 +109,20 @@ TEST_F(Level3, TheBlocksFallIntoTheirFirstOrderAtEveryVisit) {
   EXPECT_EQ(bottomRow(), (std::vector{7, 9, 10, 8}));
 }
 
+TEST_F(Level3, AChalkTappedBelowTheSquaresDrawsNothing) {
+  fetchChalks(player);
+  player.tap({"hit11", "pz_hit3"});
+  for (int square = 7; square <= 9; ++square) {
+    // The square above stands as high as the drawing in this one.
+    const Box above = player.reachable(numbered("shit", square - 3))->bounds();
+    player.select(23);
+    player.tapAt({above.x + above.width / 2, above.bottom() + above.height + 24});
+    player.wait(300);
+  }
+  EXPECT_FALSE(room().b[14] || room().b[15] || room().b[16]);
+  for (int chalk = 1; chalk <= 9; ++chalk) EXPECT_TRUE(player.sees(numbered("obj23.sd", chalk)));
+}
+
 TEST_F(Level3, TheCaterpillarConsumedWhileItsPanelIsOpenStaysGone) {
   goToPianoWithTheClue();
   play({6, 4, 5, 2, 1, 3});
