@@ -29,6 +29,8 @@ class level7 : public RoomEngine {
   void restoreRoom();
   void showJigsawPieces(Clip& jigsaw);
   void followDragonGame(Prop& machine);
+  // Out of every lane that is about to burn, and not hit.
+  static bool beeIsClear(const Clip& game);
   bool jigsawWhole() const { return use.all(4, 7); }
   bool fruitCaught() const { return open.all(21, 24) && gap[15]; }
 };

@@ -40,13 +40,38 @@ void level7::addProps() {
   prop("casket").target(1, "hitstobj9").sets(3, gap[19]).opener(3, "clk", 4, &gap[22]).offers(4, {"thing16"});
 }
 
-// The machine lights a star for each pass, and shows a hit for longer than the game pauses.
+// The machine lights a star for each pass, and shows a hit for longer than the game pauses. While the bee
+// keeps clear of the lanes that will burn, it glows, the hand that shows the way rests, and the star that
+// the pass will light waits at its place.
 void level7::followDragonGame(Prop& machine) {
   Clip& stars = machine.child("stars");
   stars.listen(Signal::frame, "count", [this, &stars] { stars.gotoAndStop(counter(cnt1) + 1); });
   Clip& ouch = machine.child("ouch");
   ouch.script(ouch.length(), [&ouch] { ouch.stop(); });
   machine.child("ff.brick").script(2, [&ouch] { ouch.gotoAndPlay(2); });
+
+  Clip& game = machine.child("ff");
+  Clip& nextStar = machine.child("nextStar");
+  nextStar.listen(Signal::frame, "safe", [this, &game, &nextStar] {
+    const bool safe = beeIsClear(game);
+    nextStar.gotoAndStop(safe ? counter(cnt1) + 2 : 1);
+    if (Clip* glow = game.find("brick.safe")) glow->setVisible(safe);
+    for (const char* hint : {"fire1.ring", "fire1.hand", "fire2.ring", "fire2.hand"}) {
+      if (Clip* shown = game.find(hint)) shown->setVisible(!safe);
+    }
+  });
+}
+
+bool level7::beeIsClear(const Clip& game) {
+  const Clip& bee = game.child("brick");
+  bool burning = false;
+  for (const char* lane : {"fire1.lane", "fire2.lane"}) {
+    const Clip* shown = game.find(lane);
+    if (shown == nullptr) continue;
+    if (bee.hitTest(*shown)) return false;
+    burning = true;
+  }
+  return burning && bee.frame() == 1;
 }
 
 }  // namespace parlow

@@ -122,6 +122,40 @@ class Level7Dragon : public Level7 {
   bool beeIsHit() { return part("brick").frame() == 2; }
 };
 
+TEST_F(Level7, TheDragonGameShowsItsFirstLaneAndTheButtonToPressBeforeItBegins) {
+  reachDragonGame(player);
+  EXPECT_EQ(room().child("fire.ff.fire1").frame(), 1);
+  for (const char* hint : {"fire1.lane", "fire1.ring", "fire1.hand"}) EXPECT_TRUE(player.sees(hint)) << hint;
+  EXPECT_FALSE(player.sees("fire1.hit1"));
+}
+
+TEST_F(Level7Dragon, WhileTheBeeKeepsClearOfTheLanesItGlowsAndTheStarToComeWaits) {
+  const auto clear = [&] { return room().child("fire.nextStar").frame() > 1 && player.sees("brick.safe"); };
+  const auto hinted = [&] { return player.sees("fire1.hand") || player.sees("fire2.hand"); };
+  EXPECT_FALSE(clear());
+  EXPECT_TRUE(hinted());
+  press("s2", 3);
+  player.wait(kFrameMs);
+  EXPECT_TRUE(clear());
+  EXPECT_EQ(room().child("fire.nextStar").frame(), 2);
+  EXPECT_FALSE(hinted());
+  press("s4", 1);
+  player.wait(kFrameMs);
+  EXPECT_FALSE(clear());
+  EXPECT_TRUE(hinted());
+
+  dodgeDragon(player, 1);
+  player.wait(300 + kFrameMs);  // the next lane comes, and the bee is back at home in it
+  EXPECT_FALSE(clear());
+  press("s3", 3);
+  player.wait(kFrameMs);
+  EXPECT_EQ(room().child("fire.nextStar").frame(), 3);
+  press("s3", 7);  // into the hedge
+  player.wait(kFrameMs);
+  EXPECT_TRUE(beeIsHit());
+  EXPECT_FALSE(clear());
+}
+
 TEST_F(Level7Dragon, TenPassesInTurnWinAndOnlyThenCanThePageBeLeft) {
   player.takeEvents();
   for (int pass = 1; pass <= 9; ++pass) {
