@@ -31,6 +31,8 @@ class level7 : public RoomEngine {
   void followDragonGame(Prop& machine);
   // Out of every lane that is about to burn, and not hit.
   static bool beeIsClear(const Clip& game);
+  // Shows each fruit that the basket missed bumping onto the ground.
+  static void followFruitGame(Clip& game);
   bool jigsawWhole() const { return use.all(4, 7); }
   bool fruitCaught() const { return open.all(21, 24) && gap[15]; }
 };

@@ -29,7 +29,8 @@ void level7::addPages() {
   page("zoom15", "bg1", [this] { closeUp("ccc6", "zoom17", open[5]); });
   page("zoom17", "zoom15");  // the caterpillar lock
   page("zoom18", "bg1", [this] { closeUp("ccc7", "zoom19", fruitCaught()); });
-  page("zoom19", "zoom18");  // the fruit game, which ends with its page
+  // The fruit game, which ends with its page.
+  page("zoom19", "zoom18", [this] { followFruitGame(child("puzz.puz")); });
   page("zoom21", "bg1", [this] { showLatest(child("blue"), {{gap[1], 2}}); });
   page("zoom22", "bg1", [this] { closeUp("ccc8", "zoom23", use[3]); });
   page("zoom23", "zoom22", [this] { armTarget(3); });

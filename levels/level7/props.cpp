@@ -74,4 +74,18 @@ bool level7::beeIsClear(const Clip& game) {
   return burning && bee.frame() == 1;
 }
 
+// A fruit that starts to fall again after it has landed was missed: it bumps onto the ground and rolls away.
+void level7::followFruitGame(Clip& game) {
+  for (int fruit = 5; fruit <= 8; ++fruit) {
+    Clip& falling = game.child("c", fruit);
+    Clip& bump = falling.child("bump");
+    bump.script(bump.length(), [&bump] { bump.stop(); });
+    auto landed = std::make_shared<bool>(false);
+    falling.script(falling.length(), [landed] { *landed = true; });
+    falling.script(2, [landed, &bump] {
+      if (std::exchange(*landed, false)) bump.gotoAndPlay(2);
+    });
+  }
+}
+
 }  // namespace parlow

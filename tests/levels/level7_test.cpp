@@ -261,5 +261,24 @@ TEST_F(Level7, MissedFruitFallsAgainAndCatchesAreKeptAcrossVisits) {
   player.tap("thing7");
 }
 
+TEST_F(Level7, AMissedFruitBumpsOntoTheGroundAndACaughtOneDoesNot) {
+  const auto bump = [&](int fruit) -> Clip& { return room().child(numbered("puzz.puz.c", fruit) + ".bump"); };
+  const auto bumping = [&] {
+    std::vector<int> fruits;
+    for (int fruit = 5; fruit <= 8; ++fruit) fruits.push_back(bump(fruit).playing() ? 1 : 0);
+    return fruits;
+  };
+  winDragonGame();
+  player.tap({"hit6", "ccc7"});
+  ASSERT_EQ(room().child("puzz.puz.box").frame(), 1);
+  waitFor([&] { return bump(6).playing(); });
+  EXPECT_THAT(bumping(), testing::ElementsAre(0, 1, 0, 0));
+  EXPECT_TRUE(room().open[21]);
+  waitFor([&] { return bump(8).playing(); });
+  EXPECT_THAT(bumping(), testing::ElementsAre(0, 1, 1, 1));
+  waitFor([&] { return !bump(6).playing(); });
+  EXPECT_EQ(bump(6).frame(), bump(6).length());
+}
+
 }  // namespace
 }  // namespace parlow
