@@ -55,11 +55,23 @@ async function measureWindow() {
   rmSync(folder, { recursive: true });
 }
 
-// Runs in the page: for each touch, the time until the first picture drawn after it has been shown. The
-// second animation frame after a drawing begins once the frame that shows it is done.
+// Runs in the page: for each touch, the time until the first picture drawn after it has been shown. The frame
+// that shows a drawing is done when the next animation frame begins, if it was drawn at the start of a frame,
+// or else when the second one begins.
 function watchDrawing() {
   Object.assign(window, { latencies: [], pictures: 0 });
   let touched;
+  let inFrame = false;
+  const requestFrame = requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = callback =>
+    requestFrame(time => {
+      inFrame = true;
+      try {
+        callback(time);
+      } finally {
+        queueMicrotask(() => (inFrame = false)); // after what the callback's promises resolve right away
+      }
+    });
   addEventListener("pointerdown", event => (touched = event.timeStamp), true);
   const clip = CanvasRenderingContext2D.prototype.clip; // every picture begins with one
   CanvasRenderingContext2D.prototype.clip = function () {
@@ -67,7 +79,8 @@ function watchDrawing() {
       const since = touched;
       touched = undefined;
       ++pictures;
-      if (since) requestAnimationFrame(() => requestAnimationFrame(() => latencies.push(performance.now() - since)));
+      const shown = () => latencies.push(performance.now() - since);
+      if (since) requestFrame(inFrame ? shown : () => requestFrame(shown));
     }
     clip.call(this);
   };

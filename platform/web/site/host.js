@@ -83,21 +83,34 @@ class Host {
     if (problem) throw new Error(problem);
   }
 
-  // Brings the game up to the present, lets `input` act on it, and shows the outcome.
+  // Brings the game up to the present, lets `input` act on it, and has the outcome shown by the next frame.
+  // Pictures are drawn only at the start of a frame: one drawn in between would wait for the frame's own drawing
+  // before the browser could show it.
   turn(input = () => {}) {
     if (this.exited) return;
+    this.advance();
+    input();
+    this.game._web_advance(0);
+    this.nextFrame();
+  }
+
+  advance() {
     const now = performance.now();
     this.game._web_advance(now - this.clock);
     this.clock = now;
-    input();
-    this.game._web_advance(0);
-    this.present();
+  }
 
+  nextFrame() {
     clearTimeout(this.timer);
-    cancelAnimationFrame(this.frame);
-    const wake = this.game._web_next_wake();
-    if (wake === 0) this.frame = requestAnimationFrame(() => this.turn());
-    if (wake > 0) this.timer = setTimeout(() => this.turn(), Math.ceil(wake));
+    this.frame ||= requestAnimationFrame(() => {
+      this.frame = 0;
+      if (this.exited) return;
+      this.advance();
+      this.present();
+      const wake = this.game._web_next_wake();
+      if (wake === 0) this.nextFrame();
+      if (wake > 0) this.timer = setTimeout(() => this.turn(), Math.ceil(wake));
+    });
   }
 
   // A picture may take a moment to rasterise. The game goes on meanwhile, and its latest scene comes next.

@@ -3,8 +3,9 @@
 import { draftOf, firstSheet, makeCanvas, Rasters } from "./rasters.js";
 
 const HALO_STAMPS = 12;
-const SETTLE_MS = 30; // without a new scene, before drawing ahead begins
+const SETTLE_MS = 30; // between two sheets drawn ahead, so that frames and touches get their turn
 
+const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
 const css = color => `#${color.toString(16).padStart(6, "0")}`;
 const font = size => `bold ${size}px Andika, "Noto Sans", sans-serif`;
 const rastersOf = items => items.filter(item => item.raster).map(item => item.raster);
@@ -17,38 +18,57 @@ export class Painter {
     this.rasters = new Rasters(svgOf);
     this.items = []; // on the canvas
     this.coming = []; // being prepared
-    this.scenes = 0;
+    this.waiting = 0; // scenes waiting for their pictures
+    this.lettered = new Set(); // letters whose type is loaded
   }
 
-  // The old picture stays until all of the new one is ready.
+  // Called at the start of a frame. The old picture stays until all of the new one is ready, which is then
+  // drawn at the start of the next frame.
   async paint({ damage, items }, width, height) {
-    ++this.scenes;
     this.coming = items;
-    const missing = rastersOf(items).filter(raster => !this.rasters.ready(raster)).map(draftOf);
-    await Promise.all([this.rasters.load(missing), ...items.map(item => this.prepareText(item))]);
+    const ready = raster => this.rasters.ready(raster) || this.rasters.ready(draftOf(raster));
+    const missing = rastersOf(items).filter(raster => !ready(raster)).map(draftOf);
+    const unloaded = items.filter(({ text }) => text && [...text].some(letter => !this.lettered.has(letter)));
+    if (missing.length > 0 || unloaded.length > 0) {
+      ++this.waiting;
+      await Promise.all([this.rasters.load(missing), ...unloaded.map(item => this.prepareText(item))]);
+      await nextFrame();
+      --this.waiting;
+    }
     this.items = items;
     if (this.canvas.width !== width || this.canvas.height !== height) Object.assign(this.canvas, { width, height });
     this.draw(damage);
     this.rasters.trim(this.inUse());
   }
 
-  // While no new scene comes, rasterises a sheet of pictures at a time, so that a touch never waits long:
-  // first the drafts of what `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas.
-  async drawAhead(upcoming) {
-    const scene = this.scenes;
-    const stillIdleAfter = ms => new Promise(resolve => setTimeout(() => resolve(scene === this.scenes), ms));
-    if (!(await stillIdleAfter(SETTLE_MS))) return;
+  // Rasterises a sheet of pictures at a time, so that a touch never waits long: first the drafts of what the
+  // latest `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas. It goes on while
+  // a panel slides or a toy moves, but gives way to a scene that waits for its own pictures.
+  drawAhead(upcoming) {
+    this.upcoming = upcoming;
+    this.drawingAhead ??= this.keepDrawingAhead().finally(() => (this.drawingAhead = undefined));
+  }
+
+  async keepDrawingAhead() {
     const cheapest = raster => (this.rasters.ready(draftOf(raster)) || !this.rasters.ready(raster) ? draftOf(raster) : raster);
-    const wanted = Rasters.affordable([...this.inUse(), ...upcoming().map(cheapest)]);
-    for (let missing; (missing = firstSheet(wanted.filter(raster => !this.rasters.ready(raster)))).length > 0; ) {
-      await this.rasters.load(missing);
-      if (!(await stillIdleAfter(0))) return;
-      this.rasters.trim(wanted);
-    }
-    for (let drafted; (drafted = firstSheet(rastersOf(this.items).filter(raster => !this.rasters.ready(raster)))).length > 0; ) {
+    for (;;) {
+      await new Promise(resolve => setTimeout(resolve, SETTLE_MS));
+      if (this.waiting) continue;
+      const wanted = Rasters.affordable([...this.inUse(), ...this.upcoming().map(cheapest)]);
+      const missing = firstSheet(wanted.filter(raster => !this.rasters.ready(raster)));
+      if (missing.length > 0) {
+        await this.rasters.load(missing);
+        this.rasters.trim(wanted);
+        continue;
+      }
+      const drafted = firstSheet(rastersOf(this.items).filter(raster => !this.rasters.ready(raster)));
+      if (drafted.length === 0) return;
       await this.rasters.load(drafted);
-      if (!(await stillIdleAfter(0))) return;
-      for (const raster of drafted) this.draw(this.items.find(item => item.raster === raster).area);
+      await nextFrame();
+      for (const raster of drafted) {
+        const item = this.items.find(shown => shown.raster === raster);
+        if (item) this.draw(item.area);
+      }
     }
   }
 
@@ -56,8 +76,10 @@ export class Painter {
     return rastersOf([...this.items, ...this.coming]).flatMap(raster => [raster, draftOf(raster)]);
   }
 
-  prepareText({ text, size }) {
-    if (text) return document.fonts.load(font(size), text).catch(() => {}); // then a system font serves
+  // The faces of the type that the text needs. (A browser may say that they are there before they are.)
+  async prepareText({ text, size }) {
+    await document.fonts.load(font(size), text).catch(() => {}); // then a system font serves
+    for (const letter of text) this.lettered.add(letter);
   }
 
   draw(damage) {
