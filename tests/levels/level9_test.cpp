@@ -90,6 +90,24 @@ TEST_F(Level9, TheGateBlocksUntilItIsOpenAndGivesFromTheRoomViewToo) {
   EXPECT_EQ(room().child("tab2").frame(), 7);
 }
 
+TEST_F(Level9, TheLetterBehindTheGateTakesATapAnywhereOnItsDrawing) {
+  fetchHeartKey(player);
+  player.tap({"hit2", "ccc2"});
+  player.use(8, "hitstobj3");
+  player.wait(1300);
+  // The gate's measure: the letter's middle and its four corners, as it lies tilted on the floor.
+  const Point drawn[] = {{108, 76}, {184, 114}, {45, 133}, {171, 19}, {32, 38}};
+  for (const char* page : {"zoom4", "bg1"}) {
+    if (player.page() != page) player.back();
+    ASSERT_EQ(player.page(), page);
+    const Clip& gate = room().child("tab2");
+    for (const Point at : drawn) {
+      EXPECT_TRUE(player.rig().reaches(gate.child("thing10"), gate.toStage().map(at)))
+          << page << ": " << at.x << ", " << at.y;
+    }
+  }
+}
+
 TEST_F(Level9, ALockWaitsForItsClueAndThenUsesItUp) {
   fetchCasketAndLetter(player);
   player.tap({"hit2", "ccc3"});
@@ -135,6 +153,25 @@ TEST_F(Level9, TheMoonflowerGrowsOnInAClosedPanelAndKeepsTheScrollUntilItIsTaken
   player.tap({"cv", "thing5", "close3"});
   EXPECT_TRUE(player.holds(5));
   EXPECT_FALSE(player.holds(3));
+}
+
+TEST_F(Level9, TheGrownBudOpensWhereverItOrTheHandOnItIsTapped) {
+  fetchMoonflower(player);
+  player.tap({"hit8", "thing4"});
+  player.select(3);
+  player.use(4, "hitstobj1");
+  player.wait(2400);
+  const Clip& flower = room().child("panel3.obj3");
+  ASSERT_EQ(flower.frame(), 9);
+
+  // In the flower's own measure: the ring under the hand, the hand, the bud's tip, its sides, the scroll.
+  for (const Point at :
+       {Point{36, -92}, Point{60, -40}, Point{0, -188}, Point{-96, -70}, Point{96, -70}, Point{40, -190}}) {
+    player.tapAt(flower.toStage().map(at));
+    EXPECT_EQ(flower.frame(), 10) << at.x << ", " << at.y;
+    player.closePanel();
+    player.select(3);
+  }
 }
 
 TEST_F(Level9, EachLampTakesOneStarAndTheFourthFreesTheMoonEvenIfThePanelIsClosedAtOnce) {
