@@ -266,6 +266,14 @@ TEST_F(Level1, TheMusicBoxIsShutteredUntilItsBatteriesAreFoundAndWakesWithTheLas
   EXPECT_TRUE(player.sees("powered"));
 }
 
+TEST_F(Level1, TheStarTallyBesideTheMagicBoxLeadsToIt) {
+  player.tap("nxtbuton");
+  // The tally hangs at the right edge of the box's shutter.
+  const Box shutter = child("p17_mc.pane").bounds();
+  player.tapAt({shutter.right() - 6, shutter.centre().y});
+  player.expectPage("page17");
+}
+
 TEST_F(Level1, FurnitureStaysAsItWasLeftOnEveryPage) {
   playUpTo(player, fetchThree);
   player.tap({"door2", "hit1", "p9opnhit", "backbuton"});
