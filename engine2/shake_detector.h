@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/stage/event.h"
 
 namespace parlow {
@@ -23,6 +26,29 @@ class ShakeDetector {
 
   bool shake1 = false;  // a jolt up was seen
   bool shake2 = false;  // a jolt down was seen
+};
+
+// Movement of any strength, for a toy that shows it is felt before it is shaken hard enough: a change of more
+// than `threshold` g on some axis from one sample to the next. A hand holding still stays well below 0.15 g.
+class StirDetector {
+ public:
+  explicit StirDetector(double threshold) : threshold_(threshold) {}
+
+  // Whether the device moved since the sample before; never for the first.
+  bool feed(Acceleration sample) {
+    const bool stirred = known_ && std::max({std::abs(sample.x - last_.x), std::abs(sample.y - last_.y),
+                                             std::abs(sample.z - last_.z)}) > threshold_;
+    last_ = sample;
+    known_ = true;
+    return stirred;
+  }
+  // The next sample is the first again.
+  void reset() { known_ = false; }
+
+ private:
+  double threshold_;
+  Acceleration last_{};
+  bool known_ = false;  // whether last_ holds a sample
 };
 
 }  // namespace parlow

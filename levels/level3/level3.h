@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine2/second_room_engine.h"
 
 namespace parlow {
@@ -59,7 +57,7 @@ class level3 : public SecondRoomEngine {
   void resetBall();
   void openBall();
 
-  std::optional<Acceleration> felt_;  // the last sample of the accelerometer, once there is one
+  StirDetector stir_{0.2};  // g between two samples that rocks the sack
 };
 
 }  // namespace parlow

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "levels/level3/level3.h"
 
 namespace parlow {
@@ -9,7 +6,6 @@ namespace {
 constexpr int kSack = 3;           // the sack's item number
 constexpr int kSackEmptied = 6;    // the frame that offers the truck
 constexpr int kRockerFrames = 14;  // the last, where the rocker rests upright
-constexpr double kStirG = 0.2;     // between two samples; a hand held still stays well below it
 
 }  // namespace
 
@@ -70,10 +66,7 @@ void level3::addProps() {
 // long as it can still be shaken open. Only the shake detector decides what counts as a shake.
 void level3::rockWhenStirred(Prop& sack) {
   sack.listen(Signal::acceleration, "stir", [this, &sack](const Event& event) {
-    const Acceleration now = event.acceleration;
-    const bool stirred = felt_ && std::max({std::abs(now.x - felt_->x), std::abs(now.y - felt_->y),
-                                            std::abs(now.z - felt_->z)}) > kStirG;
-    felt_ = now;
+    const bool stirred = stir_.feed(event.acceleration);
     if (sack.frame() >= kSackEmptied) return sack.unlisten(Signal::acceleration, "stir");
     Clip& rocker = *sack.parent();  // the unnamed clip that holds the sack in its panel
     if (stirred && examined() == kSack && !rocker.playing()) rocker.gotoAndPlay(1);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine2/second_room_engine.h"
 
 namespace parlow {
@@ -55,10 +53,10 @@ class level5 : public SecondRoomEngine {
 
   CountedItem candies{.item = 14, .pieces = 3, .field = "stxt1"};
   CountedItem hands{.item = 17, .pieces = 3, .field = "txt"};
-  Flags bt;                           // hand taken
-  int counta = 0;                     // candies unwrapped
-  int kk1 = 0;                        // tins emptied
-  std::optional<Acceleration> felt_;  // the last sample, while a tin's panel is open
+  Flags bt;                  // hand taken
+  int counta = 0;            // candies unwrapped
+  int kk1 = 0;               // tins emptied
+  StirDetector stir_{0.15};  // g between two samples; felt while a tin's panel is open
 };
 
 }  // namespace parlow

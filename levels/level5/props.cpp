@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "levels/level5/level5.h"
 
 namespace parlow {
@@ -128,12 +125,7 @@ void level5::showShelves() {
 void level5::feelMovement(int n) {
   Clip& content = tinContent(n);
   content.listen(Signal::acceleration, "movement", [this, &content](const Event& event) {
-    constexpr double kMovement = 0.15;  // g, between two samples; a hand holding still stays below it
-    const Acceleration now = event.acceleration;
-    const bool moved = felt_ && std::max({std::abs(now.x - felt_->x), std::abs(now.y - felt_->y),
-                                          std::abs(now.z - felt_->z)}) > kMovement;
-    felt_ = now;
-    if (!moved || content.frame() == kEmptied) return;
+    if (!stir_.feed(event.acceleration) || content.frame() == kEmptied) return;
     Clip& sign = content.child(content.frame() == 1 ? "nudge" : "can");
     if (!sign.playing()) sign.gotoAndPlay(1);
   });
@@ -141,7 +133,7 @@ void level5::feelMovement(int n) {
 
 void level5::stopFeeling(int n) {
   tinContent(n).unlisten(Signal::acceleration, "movement");
-  felt_.reset();
+  stir_.reset();
 }
 
 }  // namespace parlow

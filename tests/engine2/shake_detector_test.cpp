@@ -29,5 +29,21 @@ TEST(ShakeDetector, NeedsAJoltEachWayWithNoZeroBetween) {
   }
 }
 
+TEST(StirDetector, FeelsAChangeBeyondItsThresholdOnAnyAxisFromTheSampleBefore) {
+  StirDetector stir(0.15);
+  std::string felt;
+  for (const Acceleration sample : std::vector<Acceleration>{{0.1, 0.2, -1},
+                                                             {0.1, 0.2, -1},
+                                                             {0.2, 0.2, -1},
+                                                             {0.2, 0.4, -1},
+                                                             {0.2, 0.4, -0.8},
+                                                             {0.2, 0.4, -0.8}})
+    felt += stir.feed(sample) ? 'x' : '.';
+  EXPECT_EQ(felt, "...xx.");  // the first sample has nothing to differ from; 0.1 g is too little
+  stir.reset();
+  EXPECT_FALSE(stir.feed({1, 1, 1}));
+  EXPECT_TRUE(stir.feed({1, 1, 0.5}));
+}
+
 }  // namespace
 }  // namespace parlow
