@@ -90,5 +90,22 @@ TEST(Pack, FindsTheBoundsOfCurvesAndArcs) {
   }
 }
 
+TEST(Pack, MapsPathsAndWritesAllButTheirFirstPointRelative) {
+  const Matrix moved = Matrix::translation(5, -2);
+  const Matrix turned = Matrix::translation(1, 1) * Matrix::rotation(90) * Matrix::scaling(2, -2);
+  const std::tuple<const char*, Matrix, const char*> cases[] = {
+      {"m10 10 20 0v5H0z", moved, "M15 8l20 0l0 5l-30 0z"},
+      {"M0 0 10 0L10 10q5 5 0 10T0 0", moved, "M5 -2l10 0l0 10q5 5 0 10t-10 -20"},
+      {"M0 0C1 1 2 2 3 3S4 4 5 5", moved, "M5 -2c1 1 2 2 3 3s1 1 2 2"},
+      {"M0 0a10 10 0 0020 0A10 10 0 1 1 0 0", moved, "M5 -2a10 10 0 0 0 20 0a10 10 0 1 1 -20 0"},
+      {"M0 0h.25V1zm1 1h1", moved, "M5 -2l0.25 0l0 1zm1 1l1 0"},
+      {"M1 0h2a1 2 30 0 1 1 1", turned, "M1 3l0 4a2 4 60 0 0 2 2"},
+  };
+  for (const auto& [path, matrix, mapped] : cases) EXPECT_EQ(mapPath(path, matrix), mapped) << path;
+  for (const char* wrong : {"", "5 5", "M0 0 L5", "M0 0a1 1 0 2 0 5 5", "M0 0z 4"})
+    EXPECT_EQ(mapPath(wrong, moved), std::nullopt) << wrong;
+  EXPECT_EQ(mapPath("M0 0a1 1 0 0 0 5 5", Matrix::scaling(1, 2)), std::nullopt) << "an ellipse askew";
+}
+
 }  // namespace
 }  // namespace parlow::pack

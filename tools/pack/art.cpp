@@ -63,6 +63,54 @@ Box around(const std::vector<Point>& points) {
   return box;
 }
 
+// Nothing for no change.
+std::string transformAttribute(const Matrix& m) {
+  if (m == Matrix{}) return "";
+  std::ostringstream text;
+  text << " transform=\"matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.e << ' ' << m.f
+       << ")\"";
+  return text.str();
+}
+
+// The shape as path data, in its own coordinates.
+std::string shapePath(Element shape) {
+  const auto n = [&](const char* attribute) { return shape.attribute(attribute).as_double(); };
+  const auto f = formatNumber;
+  if (is(shape, "path")) return shape.attribute("d").value();
+  if (is(shape, "line")) return "M" + f(n("x1")) + ' ' + f(n("y1")) + 'L' + f(n("x2")) + ' ' + f(n("y2"));
+  if (is(shape, "polyline") || is(shape, "polygon"))
+    return std::string("M") + shape.attribute("points").value() + (is(shape, "polygon") ? "z" : "");
+  if (is(shape, "rect")) {
+    const double width = n("width");
+    const double height = n("height");
+    const double rx = std::min(shape.attribute("rx").as_double(n("ry")), width / 2);
+    const double ry = std::min(shape.attribute("ry").as_double(n("rx")), height / 2);
+    if (rx <= 0 || ry <= 0)
+      return 'M' + f(n("x")) + ' ' + f(n("y")) + 'h' + f(width) + 'v' + f(height) + 'h' + f(-width) + 'z';
+    const std::string corner = 'a' + f(rx) + ' ' + f(ry) + " 0 0 1 ";
+    return 'M' + f(n("x") + rx) + ' ' + f(n("y")) + 'h' + f(width - 2 * rx) + corner + f(rx) + ' ' + f(ry) +
+           'v' + f(height - 2 * ry) + corner + f(-rx) + ' ' + f(ry) + 'h' + f(2 * rx - width) + corner +
+           f(-rx) + ' ' + f(-ry) + 'v' + f(2 * ry - height) + corner + f(rx) + ' ' + f(-ry) + 'z';
+  }
+  const double rx = is(shape, "circle") ? n("r") : n("rx");
+  const double ry = is(shape, "circle") ? n("r") : n("ry");
+  const std::string half = 'a' + f(rx) + ' ' + f(ry) + " 0 1 0 ";
+  return 'M' + f(n("cx") - rx) + ' ' + f(n("cy")) + half + f(2 * rx) + " 0" + half + f(-2 * rx) + " 0z";
+}
+
+// Whether the attribute says where a shape lies, rather than how it is painted or placed.
+bool isGeometry(std::string_view attribute) {
+  return !isPaint(attribute) && attribute != "transform" && attribute != "opacity" && attribute != "id" &&
+         attribute != "visibility" && attribute != "clip-path" && attribute != "mask" &&
+         !attribute.starts_with("data-") && attribute.find(':') == std::string_view::npos;
+}
+
+// What pattern content inherits, unless the pattern says otherwise: not what surrounds the shape it fills.
+constexpr std::string_view kPatternDefaults =
+    R"( fill="#000" fill-opacity="1" fill-rule="nonzero" stroke="none" stroke-width="1" stroke-opacity="1")"
+    R"( stroke-dasharray="none" stroke-linecap="butt" stroke-linejoin="miter")";
+constexpr long kMostTiles = 20'000;
+
 Box imageBox(Element image) {
   const double width = image.attribute("width").as_double();
   return {image.attribute("x").as_double(), image.attribute("y").as_double(), width,
@@ -126,11 +174,14 @@ std::string Art::refer(Markup& from, Element element, int frame) {
     Markup content = markup(element, frame);
     entered_.erase(element);
     if (content.text.empty()) content.text = "<g/>";
-    found = definitions_.emplace(std::pair(element, frame), define("d" + std::to_string(++lastId_), content))
-                .first;
+    found = definitions_.emplace(std::pair(element, frame), defineAnew(content)).first;
   }
   from.needs.insert(found->second.needs.begin(), found->second.needs.end());
   return '#' + found->second.id;
+}
+
+Art::Definition Art::defineAnew(Markup markup) {
+  return define("d" + std::to_string(++lastId_), std::move(markup));
 }
 
 const SetPicture& Art::setPicture(Element image) const {
@@ -184,12 +235,7 @@ Markup Art::opening(Element element, bool bare) {
       appendAttribute(out, element, attribute);
     }
   }
-  if (const Matrix m = transformOf(element); !bare && m != Matrix{}) {
-    std::ostringstream text;
-    text << " transform=\"matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.e << ' '
-         << m.f << ")\"";
-    out.text += text.str();
-  }
+  if (!bare) out.text += transformAttribute(transformOf(element));
   out.text += '>';
   return out;
 }
@@ -197,6 +243,12 @@ Markup Art::opening(Element element, bool bare) {
 Markup Art::markup(Element element, int frame, bool bare) {
   if (!bare && !standsOn(element, frame)) return {};
   frame = frameInside(element, frame);
+  if (const Element pattern = fillingPattern(element)) {
+    auto found = tilings_.find({element, bare});
+    if (found == tilings_.end())
+      found = tilings_.emplace(std::pair(element, bare), tiled(element, pattern, bare)).first;
+    return found->second;
+  }
   const bool container = kContainers.contains(element.name());
   Markup out = container ? opening(element, bare) : Markup{std::string("<") + element.name(), {}};
   if (is(element, "use")) {
@@ -228,6 +280,183 @@ Markup Art::markup(Element element, int frame, bool bare) {
   }
   out.text += container ? "</g>" : std::string("</") + element.name() + '>';
   return out;
+}
+
+// A pattern on a shape, or on a use of a shape that has no fill of its own, whose tile holds what plain paths
+// can say. Any other stays a pattern.
+Element Art::fillingPattern(Element element) const {
+  const std::string_view fill = element.attribute("fill").value();
+  if (!fill.starts_with("url(")) return {};
+  const Element pattern = sources_.resolve(element, insideUrl(fill));
+  const Element shape = is(element, "use") ? target(element) : element;
+  const bool plain = std::string_view(pattern.attribute("patternUnits").value()) == "userSpaceOnUse" &&
+                     !pattern.attribute("viewBox") && !pattern.attribute("href") &&
+                     !pattern.attribute("patternContentUnits");
+  if (!is(pattern, "pattern") || !plain || !kShapes.contains(shape.name())) return {};
+  if (shape != element && shape.attribute("fill")) return {};
+  const bool stroked = std::string_view(inherited(pattern, "stroke").as_string("none")) != "none";
+  const bool paths = std::ranges::all_of(
+      pattern.children(), [&](Element part) { return !isDrawn(part) || mapsToPaths(part, {}, stroked); });
+  return paths ? pattern : Element();
+}
+
+struct Art::Tiling {
+  Point origin;
+  Point size;
+  int first[2];  // column and row
+  int after[2];
+  Point at(int column, int row) const { return {origin.x + column * size.x, origin.y + row * size.y}; }
+};
+
+// Rasterisers are slow to repeat a pattern at a scale that does not give its tile whole pixels (librsvg
+// takes some 100 ms for a screen of one), and quick to draw plain shapes. So the shape is drawn as a group
+// clipped to it, holding the copies of the tile that it needs.
+Markup Art::tiled(Element element, Element pattern, bool bare) {
+  const Element shape = is(element, "use") ? target(element) : element;
+  const auto n = [&](const char* attribute) { return pattern.attribute(attribute).as_double(); };
+  const Point size{n("width"), n("height")};
+  if (size.x <= 0 || size.y <= 0) sources_.refuse(pattern, "a pattern needs a width and a height");
+  const Matrix transform = parsed(pattern, "patternTransform", parseTransform);
+  const Box area = transform.inverse().map(shapeBounds(shape));
+  Tiling tiling{{n("x"), n("y")}, size, {}, {}};
+  for (const int axis : {0, 1}) {
+    const double low = axis == 0 ? area.x : area.y;
+    const double high = axis == 0 ? area.right() : area.bottom();
+    const double origin = axis == 0 ? tiling.origin.x : tiling.origin.y;
+    const double step = axis == 0 ? size.x : size.y;
+    tiling.first[axis] = static_cast<int>(std::floor((low - origin) / step));
+    tiling.after[axis] = static_cast<int>(std::ceil((high - origin) / step));
+  }
+  const long tiles = long{tiling.after[0] - tiling.first[0]} * (tiling.after[1] - tiling.first[1]);
+  if (tiles > kMostTiles) sources_.refuse(element, "the pattern's tile is too small for the shape");
+
+  Markup out{"<g", {}};
+  for (const char* name : {"clip-path", "mask"}) {
+    if (const pugi::xml_attribute attribute = element.attribute(name))
+      appendAttribute(out, element, attribute);
+  }
+  if (!bare) out.text += transformAttribute(transformOf(element));
+  if (const pugi::xml_attribute opacity = element.attribute("opacity"); opacity && !bare)
+    out.text += std::string(" opacity=\"") + opacity.value() + '"';
+
+  Markup clip{"<clipPath><" + std::string(shape.name()), {}};
+  for (const pugi::xml_attribute attribute : shape.attributes()) {
+    if (isGeometry(attribute.name())) appendAttribute(clip, shape, attribute);
+  }
+  clip.text += "/></clipPath>";
+  const Definition clipping = defineAnew(clip);
+  out.needs.insert(clipping.needs.begin(), clipping.needs.end());
+  out.text += "><g clip-path=\"url(#" + clipping.id + ")\"><g" + std::string(kPatternDefaults);
+  out.text += transformAttribute(transform);
+  out.text += '>';
+  const Markup paint = opening(pattern, true);
+  out.text += paint.text;
+  out.needs.insert(paint.needs.begin(), paint.needs.end());
+  // As paths, copies that meet at the tile's edges leave no seam between them, and cost a browser far less
+  // than as uses.
+  for (const Element part : pattern.children()) {
+    if (isDrawn(part)) addPaths(out, part, {}, tiling);
+  }
+  out.text += "</g></g></g>";
+
+  // The outline goes over the tiles, as a stroke goes over a fill.
+  if (std::string_view(inherited(element, "stroke").as_string("none")) != "none") {
+    Markup outline{"<g fill=\"none\"", {}};
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      if (isPaint(attribute.name()) && std::string_view(attribute.name()) != "fill")
+        appendAttribute(outline, element, attribute);
+    }
+    outline.text += "><" + std::string(shape.name());
+    for (const pugi::xml_attribute attribute : shape.attributes()) {
+      const bool ownPaint = shape != element && isPaint(attribute.name());
+      if (isGeometry(attribute.name()) || ownPaint) appendAttribute(outline, shape, attribute);
+    }
+    outline.text += "/></g>";
+    out.text += outline.text;
+    out.needs.insert(outline.needs.begin(), outline.needs.end());
+  }
+  out.text += "</g>";
+  return out;
+}
+
+// A square-cornered rectangle's copies, as rectangles. Those that meet across the tile are one.
+std::vector<Box> Art::tileBoxes(Element shape, const Tiling& tiling) {
+  const auto n = [&](const char* attribute) { return shape.attribute(attribute).as_double(); };
+  if (!is(shape, "rect") || n("rx") > 0 || n("ry") > 0) return {};
+  const Box rect{n("x"), n("y"), n("width"), n("height")};
+  std::vector<std::pair<double, double>> spans[2];  // from and to, on each axis
+  for (const int axis : {0, 1}) {
+    const double low = axis == 0 ? rect.x : rect.y;
+    const double high = axis == 0 ? rect.right() : rect.bottom();
+    const auto place = [&](int index) { return axis == 0 ? tiling.at(index, 0).x : tiling.at(0, index).y; };
+    if (low <= 0 && high >= (axis == 0 ? tiling.size.x : tiling.size.y)) {
+      spans[axis].emplace_back(place(tiling.first[axis]) + low, place(tiling.after[axis] - 1) + high);
+      continue;
+    }
+    for (int index = tiling.first[axis]; index < tiling.after[axis]; ++index)
+      spans[axis].emplace_back(place(index) + low, place(index) + high);
+  }
+  std::vector<Box> boxes;
+  for (const auto& [left, right] : spans[0]) {
+    for (const auto& [top, bottom] : spans[1]) boxes.push_back({left, top, right - left, bottom - top});
+  }
+  return boxes;
+}
+
+// Whether the element can be written as plain paths through `matrix`: shapes, uses of shapes and groups of
+// them. A stroke would need its width changed with the scale.
+bool Art::mapsToPaths(Element element, const Matrix& matrix, bool stroked) const {
+  if (element.attribute("clip-path") || element.attribute("mask")) return false;
+  const Matrix inside = matrix * transformOf(element);
+  stroked = stroked ||
+            (element.attribute("stroke") && std::string_view(element.attribute("stroke").value()) != "none");
+  if (is(element, "use")) return mapsToPaths(target(element), inside, stroked);
+  if (is(element, "g")) {
+    return std::ranges::all_of(element.children(), [&](Element child) {
+      return !isDrawn(child) || mapsToPaths(child, inside, stroked);
+    });
+  }
+  const bool scaled = std::abs(std::abs(inside.a * inside.d - inside.b * inside.c) - 1) > 1e-9;
+  return kShapes.contains(element.name()) && !(stroked && scaled) && mapPath(shapePath(element), inside);
+}
+
+// Writes the element as `mapsToPaths` allows: each shape as one path that holds all its copies.
+void Art::addPaths(Markup& out, Element element, const Matrix& matrix, const Tiling& tiling) {
+  const Matrix inside = matrix * transformOf(element);
+  const bool shape = kShapes.contains(element.name());
+  out.text += shape ? "<path" : "<g";
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view name = attribute.name();
+    if (isPaint(name) || name == "opacity") appendAttribute(out, element, attribute);
+  }
+  if (is(element, "use")) {
+    out.text += '>';
+    addPaths(out, target(element), inside, tiling);
+    out.text += "</g>";
+    return;
+  }
+  if (!shape) {
+    out.text += '>';
+    for (const Element child : element.children()) {
+      if (isDrawn(child)) addPaths(out, child, inside, tiling);
+    }
+    out.text += "</g>";
+    return;
+  }
+  out.text += " d=\"";
+  const std::vector<Box> boxes = inside == Matrix{} ? tileBoxes(element, tiling) : std::vector<Box>{};
+  for (const Box& box : boxes) {
+    out.text += 'M' + formatNumber(box.x) + ' ' + formatNumber(box.y) + 'h' + formatNumber(box.width) + 'v' +
+                formatNumber(box.height) + 'h' + formatNumber(-box.width) + 'z';
+  }
+  const std::string path = shapePath(element);
+  for (int row = tiling.first[1]; row < tiling.after[1] && boxes.empty(); ++row) {
+    for (int column = tiling.first[0]; column < tiling.after[0]; ++column) {
+      const Point at = tiling.at(column, row);
+      out.text += *mapPath(path, Matrix::translation(at.x, at.y) * inside);
+    }
+  }
+  out.text += "\"/>";
 }
 
 Box Art::shapeBounds(Element shape) const {

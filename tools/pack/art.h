@@ -64,8 +64,15 @@ class Art {
   std::string refer(Markup& from, Element element, int frame);
   std::string referToSetPicture(Markup& from, Element image);
   Definition define(std::string id, Markup markup);
+  Definition defineAnew(Markup markup);  // with an id of its own
   const SetPicture& setPicture(Element image) const;
   Box shapeBounds(Element shape) const;
+  Element fillingPattern(Element element) const;
+  Markup tiled(Element element, Element pattern, bool bare);
+  struct Tiling;
+  bool mapsToPaths(Element element, const Matrix& matrix, bool stroked) const;
+  void addPaths(Markup& out, Element element, const Matrix& matrix, const Tiling& tiling);
+  static std::vector<Box> tileBoxes(Element shape, const Tiling& tiling);
 
   const Sources& sources_;
   const PictureSets& sets_;
@@ -73,6 +80,7 @@ class Art {
   std::unordered_map<std::string, int> fragments_;
   std::map<std::pair<Element, int>, Definition> definitions_;
   std::map<std::string, Definition> setPictures_;
+  std::map<std::pair<Element, bool>, Markup> tilings_;  // what a shape filled with a pattern became
   std::set<Element> entered_;  // the uses being followed, to catch one that holds itself
   int lastId_ = 0;
 };

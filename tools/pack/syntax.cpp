@@ -146,7 +146,139 @@ class PathTracer {
   std::vector<Point> points_;
 };
 
+double toThousandths(double value) { return std::round(value * 1000) / 1000 + 0.0; }  // and no "-0"
+
+// Writes a path anew through a matrix: its first point absolute and the rest relative, so that a copy moved
+// elsewhere differs only in its first point.
+class PathMapper {
+ public:
+  PathMapper(std::string_view data, const Matrix& matrix) : rest_(data), matrix_(matrix) {}
+
+  std::optional<std::string> map() {
+    char command = 0;
+    for (skipSeparators(rest_); !rest_.empty() && good_; skipSeparators(rest_)) {
+      if (std::isalpha(static_cast<unsigned char>(rest_.front())) != 0) {
+        command = rest_.front();
+        rest_.remove_prefix(1);
+      } else if (command == 'M' || command == 'm') {
+        command = command == 'M' ? 'L' : 'l';
+      } else if (command == 0 || command == 'Z' || command == 'z') {
+        return std::nullopt;
+      }
+      origin_ = std::islower(static_cast<unsigned char>(command)) != 0 ? pen_ : Point{};
+      segment(static_cast<char>(std::toupper(static_cast<unsigned char>(command))));
+    }
+    return good_ && !out_.empty() ? std::optional(out_) : std::nullopt;
+  }
+
+ private:
+  double number() {
+    const std::optional<double> value = takeNumber(rest_);
+    good_ = good_ && value;
+    return value.value_or(0);
+  }
+  Point point() { return {origin_.x + number(), origin_.y + number()}; }
+
+  void put(char command) { out_ += out_.empty() ? 'M' : command; }
+  void put(double value) {
+    if (std::isalpha(static_cast<unsigned char>(out_.back())) == 0) out_ += ' ';
+    out_ += formatNumber(value);
+  }
+  // The point of the path, mapped and written relative to where the segment begins (the first absolute).
+  Point put(Point point) {
+    const Point mapped = matrix_.map(point);
+    const Point written{toThousandths(mapped.x), toThousandths(mapped.y)};
+    const bool first = out_.size() == 1;
+    put(first ? written.x : written.x - drawn_.x);
+    put(first ? written.y : written.y - drawn_.y);
+    return written;
+  }
+  // Ends a segment at `end`.
+  void reach(Point end, Point written) {
+    pen_ = end;
+    drawn_ = written;
+  }
+
+  void segment(char command) {
+    switch (command) {
+      case 'M': {
+        put('m');
+        const Point end = point();
+        reach(start_ = end, drawnStart_ = put(end));
+        break;
+      }
+      case 'Z': put('z'), reach(start_, drawnStart_); break;
+      case 'L': line(point()); break;
+      case 'H': line({origin_.x + number(), pen_.y}); break;
+      case 'V': line({pen_.x, origin_.y + number()}); break;
+      case 'C': curve('c', 3); break;
+      case 'S': curve('s', 2); break;
+      case 'Q': curve('q', 2); break;
+      case 'T': curve('t', 1); break;
+      case 'A': arc(); break;
+      default: good_ = false;
+    }
+  }
+
+  void line(Point end) {
+    put('l');
+    reach(end, put(end));
+  }
+
+  // Its control points too are relative to where it begins; a mirrored control point stays mirrored.
+  void curve(char command, int points) {
+    put(command);
+    Point end, written;
+    for (int i = 0; i < points; ++i) written = put(end = point());
+    reach(end, written);
+  }
+
+  void arc() {
+    const double rx = std::abs(number());
+    const double ry = std::abs(number());
+    const double rotation = number();
+    bool flags[2] = {};
+    for (bool& flag : flags) {
+      skipSeparators(rest_);
+      good_ = good_ && (rest_.starts_with('0') || rest_.starts_with('1'));
+      if (!good_) return;
+      flag = rest_.front() == '1';
+      rest_.remove_prefix(1);
+    }
+    const Point end = point();
+    // An ellipse stays one of the same shape only where the matrix keeps circles circles.
+    const Matrix& m = matrix_;
+    const double scale = std::hypot(m.a, m.b);
+    good_ = good_ && std::abs(scale - std::hypot(m.c, m.d)) < 1e-9 && std::abs(m.a * m.c + m.b * m.d) < 1e-9;
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    put('a');
+    put(rx * scale);
+    put(ry * scale);
+    const double turn = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
+    put(mirrored ? turn - rotation : turn + rotation);
+    out_ += flags[0] ? " 1" : " 0";
+    out_ += flags[1] != mirrored ? " 1" : " 0";
+    reach(end, put(end));
+  }
+
+  std::string_view rest_;
+  const Matrix matrix_;
+  bool good_ = true;
+  Point origin_, pen_, start_;  // in the path's own coordinates
+  Point drawn_, drawnStart_;    // as written
+  std::string out_;
+};
+
 }  // namespace
+
+std::string formatNumber(double value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, toThousandths(value)).ptr};
+}
+
+std::optional<std::string> mapPath(std::string_view data, const Matrix& matrix) {
+  return PathMapper(data, matrix).map();
+}
 
 std::optional<std::vector<double>> parseNumbers(std::string_view text) {
   std::vector<double> numbers;

@@ -3,6 +3,7 @@
 // The small languages inside SVG attributes. Each parser answers nothing for a malformed text.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,10 @@ std::optional<std::vector<FrameRange>> parseFrames(std::string_view text);
 std::optional<std::vector<MotionKey>> parseMotion(std::string_view text);
 // Points along the path, close enough together to give its bounds.
 std::optional<std::vector<Point>> tracePath(std::string_view data);
+// The path through the matrix, with its first point absolute and the rest relative, so that copies moved
+// elsewhere may follow each other in one path. An arc needs a matrix that keeps circles circles.
+std::optional<std::string> mapPath(std::string_view data, const Matrix& matrix);
+// Short, to a thousandth.
+std::string formatNumber(double value);
 
 }  // namespace parlow::pack
