@@ -81,8 +81,8 @@ std::pair<Surface, Surface> drawPackedAndOriginal(const std::string& defs, const
 }
 
 const unsigned char* pixel(const Surface& surface, int x, int y) {
-  return cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get()) +
-         4 * x;
+  const ptrdiff_t stride = cairo_image_surface_get_stride(surface.get());
+  return cairo_image_surface_get_data(surface.get()) + y * stride + ptrdiff_t{4} * x;
 }
 
 // Patterns are packed as plain copies of their tile, which rasterisers draw much sooner.
