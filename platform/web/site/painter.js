@@ -35,10 +35,12 @@ export class Painter {
       await nextFrame();
       --this.waiting;
     }
+    const replaced = this.items;
     this.items = items;
     if (this.canvas.width !== width || this.canvas.height !== height) Object.assign(this.canvas, { width, height });
     this.draw(damage);
-    this.rasters.trim(this.inUse());
+    // The page just left is the likeliest to come back, by the back button.
+    this.rasters.trim([...this.inUse(), ...rastersOf(replaced).flatMap(raster => [raster, draftOf(raster)])]);
   }
 
   // Rasterises a sheet of pictures at a time, so that a touch never waits long: first the drafts of what the
