@@ -36,29 +36,30 @@ std::optional<Matrix> transformStep(std::string_view name, const std::vector<dou
   return std::nullopt;
 }
 
-class PathTracer {
- public:
-  explicit PathTracer(std::string_view data) : rest_(data) {}
+// Reads a path's data a segment at a time, for a reader that goes on with the segment's numbers.
+class PathReader {
+ protected:
+  explicit PathReader(std::string_view data) : rest_(data) {}
 
-  std::optional<std::vector<Point>> trace() {
+  // Calls `segment` with each segment's command in capitals; relative numbers count from `origin_`.
+  // Answers whether all of the data could be read.
+  template <class Segment>
+  bool readSegments(Segment segment) {
     char command = 0;
     for (skipSeparators(rest_); !rest_.empty() && good_; skipSeparators(rest_)) {
       if (std::isalpha(static_cast<unsigned char>(rest_.front())) != 0) {
         command = rest_.front();
         rest_.remove_prefix(1);
       } else if (command == 'M' || command == 'm') {
-        command = command == 'M' ? 'L' : 'l';
-      } else if (command == 'Z' || command == 'z') {
-        return std::nullopt;
+        command = command == 'M' ? 'L' : 'l';  // the points after a move are lines
+      } else if (command == 0 || command == 'Z' || command == 'z') {
+        return false;
       }
-      origin_ = std::islower(command) != 0 ? pen_ : Point{};
-      segment(static_cast<char>(std::toupper(command)));
+      origin_ = std::islower(static_cast<unsigned char>(command)) != 0 ? pen_ : Point{};
+      segment(static_cast<char>(std::toupper(static_cast<unsigned char>(command))));
     }
-    return good_ ? std::optional(points_) : std::nullopt;
+    return good_;
   }
-
- private:
-  static constexpr int kSteps = 24;
 
   double number() {
     const std::optional<double> value = takeNumber(rest_);
@@ -74,6 +75,24 @@ class PathTracer {
     return set;
   }
   Point point() { return {origin_.x + number(), origin_.y + number()}; }
+
+  std::string_view rest_;
+  bool good_ = true;
+  Point origin_, pen_, start_;  // in the path's own coordinates
+};
+
+class PathTracer : PathReader {
+ public:
+  explicit PathTracer(std::string_view data) : PathReader(data) {}
+
+  std::optional<std::vector<Point>> trace() {
+    if (!readSegments([this](char command) { segment(command); })) return std::nullopt;
+    return points_;
+  }
+
+ private:
+  static constexpr int kSteps = 24;
+
   Point mirroredControl(std::string_view after) const {
     return after.find(last_) == std::string_view::npos
                ? pen_
@@ -139,10 +158,8 @@ class PathTracer {
     pen_ = end;
   }
 
-  std::string_view rest_;
-  bool good_ = true;
   char last_ = ' ';
-  Point origin_, pen_, start_, control_;
+  Point control_;
   std::vector<Point> points_;
 };
 
@@ -150,35 +167,16 @@ double toThousandths(double value) { return std::round(value * 1000) / 1000 + 0.
 
 // Writes a path anew through a matrix: its first point absolute and the rest relative, so that a copy moved
 // elsewhere differs only in its first point.
-class PathMapper {
+class PathMapper : PathReader {
  public:
-  PathMapper(std::string_view data, const Matrix& matrix) : rest_(data), matrix_(matrix) {}
+  PathMapper(std::string_view data, const Matrix& matrix) : PathReader(data), matrix_(matrix) {}
 
   std::optional<std::string> map() {
-    char command = 0;
-    for (skipSeparators(rest_); !rest_.empty() && good_; skipSeparators(rest_)) {
-      if (std::isalpha(static_cast<unsigned char>(rest_.front())) != 0) {
-        command = rest_.front();
-        rest_.remove_prefix(1);
-      } else if (command == 'M' || command == 'm') {
-        command = command == 'M' ? 'L' : 'l';
-      } else if (command == 0 || command == 'Z' || command == 'z') {
-        return std::nullopt;
-      }
-      origin_ = std::islower(static_cast<unsigned char>(command)) != 0 ? pen_ : Point{};
-      segment(static_cast<char>(std::toupper(static_cast<unsigned char>(command))));
-    }
-    return good_ && !out_.empty() ? std::optional(out_) : std::nullopt;
+    if (!readSegments([this](char command) { segment(command); }) || out_.empty()) return std::nullopt;
+    return out_;
   }
 
  private:
-  double number() {
-    const std::optional<double> value = takeNumber(rest_);
-    good_ = good_ && value;
-    return value.value_or(0);
-  }
-  Point point() { return {origin_.x + number(), origin_.y + number()}; }
-
   void put(char command) { out_ += out_.empty() ? 'M' : command; }
   void put(double value) {
     if (std::isalpha(static_cast<unsigned char>(out_.back())) == 0) out_ += ' ';
@@ -237,15 +235,10 @@ class PathMapper {
     const double rx = std::abs(number());
     const double ry = std::abs(number());
     const double rotation = number();
-    bool flags[2] = {};
-    for (bool& flag : flags) {
-      skipSeparators(rest_);
-      good_ = good_ && (rest_.starts_with('0') || rest_.starts_with('1'));
-      if (!good_) return;
-      flag = rest_.front() == '1';
-      rest_.remove_prefix(1);
-    }
+    const bool large = flag();
+    const bool clockwise = flag();
     const Point end = point();
+    if (!good_) return;
     // An ellipse stays one of the same shape only where the matrix keeps circles circles.
     const Matrix& m = matrix_;
     const double scale = std::hypot(m.a, m.b);
@@ -256,16 +249,13 @@ class PathMapper {
     put(ry * scale);
     const double turn = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
     put(mirrored ? turn - rotation : turn + rotation);
-    out_ += flags[0] ? " 1" : " 0";
-    out_ += flags[1] != mirrored ? " 1" : " 0";
+    out_ += large ? " 1" : " 0";
+    out_ += clockwise != mirrored ? " 1" : " 0";
     reach(end, put(end));
   }
 
-  std::string_view rest_;
   const Matrix matrix_;
-  bool good_ = true;
-  Point origin_, pen_, start_;  // in the path's own coordinates
-  Point drawn_, drawnStart_;    // as written
+  Point drawn_, drawnStart_;  // as written
   std::string out_;
 };
 
