@@ -449,11 +449,13 @@ void Art::addPaths(Markup& out, Element element, const Matrix& matrix, const Til
     out.text += 'M' + formatNumber(box.x) + ' ' + formatNumber(box.y) + 'h' + formatNumber(box.width) + 'v' +
                 formatNumber(box.height) + 'h' + formatNumber(-box.width) + 'z';
   }
-  const std::string path = shapePath(element);
-  for (int row = tiling.first[1]; row < tiling.after[1] && boxes.empty(); ++row) {
-    for (int column = tiling.first[0]; column < tiling.after[0]; ++column) {
-      const Point at = tiling.at(column, row);
-      out.text += *mapPath(path, Matrix::translation(at.x, at.y) * inside);
+  if (boxes.empty()) {
+    const std::string path = shapePath(element);
+    for (int row = tiling.first[1]; row < tiling.after[1]; ++row) {
+      for (int column = tiling.first[0]; column < tiling.after[0]; ++column) {
+        const Point at = tiling.at(column, row);
+        out.text += *mapPath(path, Matrix::translation(at.x, at.y) * inside);
+      }
     }
   }
   out.text += "\"/>";
