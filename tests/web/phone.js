@@ -20,10 +20,14 @@ export function desktopShot(name, commands) {
   return readFileSync(file);
 }
 
+// A graphics processor for the canvas, as phones have, emulated in software in its own process.
+const GRAPHICS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--enable-gpu-rasterization"];
+
 export class Lab {
-  static async open() {
+  // Without `graphics`, the browser draws its canvas in software on the page's own thread.
+  static async open({ graphics = false } = {}) {
     const executablePath = process.env.CHROMIUM ?? execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
-    const browser = await chromium.launch({ executablePath, args: ["--disable-quic"] });
+    const browser = await chromium.launch({ executablePath, args: ["--disable-quic", ...(graphics ? GRAPHICS : [])] });
     return Object.assign(new Lab(), await serve(join(BUILD, "web"), 0), { browser });
   }
 

@@ -112,3 +112,76 @@ test("the preloader waits for the download, and an upright phone is asked to tur
   await phone.shot("upright");
   await phone.page.close();
 });
+
+// Each is drawn by the page's own drawing of pictures and as the browser draws it as an image; they must agree.
+const PICTURES = {
+  "shapes, strokes and dashes": `<rect x="10" y="10" width="80" height="50" rx="12" fill="#e33" stroke="#222" stroke-width="4"/>
+    <circle cx="140" cy="40" r="28" fill="none" stroke="#36c" stroke-width="6" stroke-dasharray="10 6" stroke-linecap="round"/>
+    <ellipse cx="60" cy="110" rx="45" ry="20" fill="#3a3" fill-opacity=".6"/>
+    <path d="M120 90l30 40h-60z M130 100v20" fill="#fc0" fill-rule="evenodd" stroke="#630" stroke-linejoin="round" stroke-width="3"/>
+    <rect x="160" y="95" width="30" height="50" rx="20" fill="#555"/>`,
+  "nested pictures stretched to their places": `<svg x="20" y="20" width="160" height="60" viewBox="0 0 10 10" preserveAspectRatio="none">
+      <circle cx="5" cy="5" r="6" fill="#c3c"/></svg>
+    <svg x="20" y="90" width="160" height="50" viewBox="-5 -5 10 10"><rect x="-5" y="-5" width="10" height="10" fill="#09c"/></svg>`,
+  "gradients in the shape's box and in its space": `<defs>
+      <linearGradient id="down" x2="0" y2="1"><stop stop-color="#fe8"/><stop offset="1" stop-color="#c40"/></linearGradient>
+      <linearGradient id="slant" x1="20" y1="20" x2="60" y2="70" gradientUnits="userSpaceOnUse"><stop stop-color="#00f"/><stop offset=".5" stop-color="#0f0" stop-opacity=".5"/><stop offset="1" stop-color="#f00"/></linearGradient>
+      <linearGradient id="tilted" gradientTransform="rotate(30)"><stop stop-color="#0cf"/><stop offset="1" stop-color="#f0c"/></linearGradient>
+      <radialGradient id="round"><stop stop-color="#fff"/><stop offset="1" stop-color="#06a"/></radialGradient>
+      <radialGradient id="turned" cx="150" cy="110" r="30" fx="140" fy="100" gradientTransform="rotate(30 150 110)scale(1 1.6)" gradientUnits="userSpaceOnUse"><stop stop-color="#ff0"/><stop offset="1" stop-color="#909"/></radialGradient>
+    </defs>
+    <path d="M10 70C10 10 90 10 90 70Q50 100 10 70z" fill="url(#down)"/>
+    <rect x="10" y="80" width="80" height="60" fill="url(#slant)" transform="skewX(10)"/>
+    <ellipse cx="150" cy="40" rx="40" ry="25" fill="url(#round)" stroke="url(#slant)" stroke-width="3"/>
+    <rect x="95" y="2" width="100" height="10" fill="url(#tilted)"/>
+    <path d="M110 80a40 40 0 0 1 80 0v60h-80z" fill="url(#turned)"/>`,
+  "clips, cut-outs and a group's opacity": `<defs>
+      <clipPath id="window"><use href="#pane" transform="translate(10 0)"/></clipPath>
+      <path id="pane" d="M10 10h70v70H10z"/>
+      <mask id="disc"><circle cx="150" cy="50" r="35" fill="#fff"/></mask>
+      <g id="stripes" stroke="#039" stroke-width="8"><path d="M0 20H200M0 40H200M0 60H200"/></g>
+    </defs>
+    <g clip-path="url(#window)"><use href="#stripes"/><circle cx="50" cy="50" r="30" fill="currentColor" color="#e60"/></g>
+    <g mask="url(#disc)"><rect x="100" y="0" width="100" height="100" fill="#7c3"/><use href="#stripes"/></g>
+    <g opacity=".5"><rect x="20" y="100" width="80" height="40" fill="#c00"/><rect x="60" y="110" width="80" height="40" fill="#00c"/></g>`,
+};
+
+test("the page draws the pictures as the browser does", async () => {
+  const page = await lab.browser.newPage();
+  await page.goto(`${lab.address}andika/700.css`); // any page of the site
+  for (const [name, body] of Object.entries(PICTURES)) {
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="600" height="450" viewBox="0 0 200 150" preserveAspectRatio="none">${body}</svg>`;
+    const { mean, differing } = await page.evaluate(async ([svg, module]) => {
+      const { draw, parse } = await import(module);
+      const image = Object.assign(new Image(), { src: `data:image/svg+xml,${encodeURIComponent(svg)}` });
+      await image.decode();
+      const canvases = [0, 1].map(() => Object.assign(document.createElement("canvas"), { width: 600, height: 450 }).getContext("2d"));
+      canvases[0].drawImage(image, 0, 0);
+      draw(canvases[1], parse(svg), 600, 450);
+      const [a, b] = canvases.map(context => context.getImageData(0, 0, 600, 450).data);
+      let sum = 0;
+      let large = 0;
+      for (let i = 0; i < a.length; ++i) {
+        sum += Math.abs(a[i] - b[i]);
+        large += Math.abs(a[i] - b[i]) > 64;
+      }
+      return { mean: sum / a.length, differing: large / a.length };
+    }, [svg, `${lab.address}vectors.js`]);
+    assert.ok(mean < 0.5 && differing < 0.001, `${name}: mean difference ${mean.toFixed(2)}, ${(differing * 100).toFixed(2)} % far off`);
+  }
+  // What the drawing does not know is left to the browser.
+  const unknown = await page.evaluate(async module => {
+    const { parse } = await import(module);
+    const svg = body => `<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">${body}</svg>`;
+    return ["<text>A</text>", '<filter id="f"/>', `<rect width='4' height='4'/>`, '<rect style="fill:red"/>'].filter(body => {
+      try {
+        parse(svg(body));
+        return true;
+      } catch (error) {
+        return error.constructor.name !== "Unknown";
+      }
+    });
+  }, `${lab.address}vectors.js`);
+  assert.deepEqual(unknown, []);
+  await page.close();
+});

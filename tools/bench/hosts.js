@@ -91,13 +91,19 @@ async function measureBrowser() {
   const bytes = files.reduce((sum, file) => sum + gzipSync(readFileSync(join(file.path, file.name))).length, 0);
   report("the site, compressed", `${(bytes / MIB).toFixed(2)} MiB`);
 
-  const lab = await Lab.open();
-  const phone = await lab.phone(page => page.addInitScript(watchDrawing));
-  await phone.play([...TO_TITLE, "wait 1000", ...PLAY, ...enter(2), "wait 3000"]);
-  const before = await phone.page.evaluate(() => pictures);
-  await sleep(5000);
-  report("things drawn in 5 s on a still page", (await phone.page.evaluate(() => pictures)) - before);
+  for (const graphics of [false, true]) {
+    const lab = await Lab.open({ graphics });
+    const phone = await lab.phone(page => page.addInitScript(watchDrawing));
+    await phone.play([...TO_TITLE, "wait 1000", ...PLAY, ...enter(2), "wait 3000"]);
+    const before = await phone.page.evaluate(() => pictures);
+    await sleep(5000);
+    if (!graphics) report("things drawn in 5 s on a still page", (await phone.page.evaluate(() => pictures)) - before);
+    await measureTaps(phone, graphics ? "graphics chip" : "software");
+    await lab.close();
+  }
+}
 
+async function measureTaps(phone, canvas) {
   await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   await phone.page.evaluate(() => (latencies = []));
   // Every tap gets its half second, those on the dials too. The drags at the end are left out.
@@ -106,8 +112,7 @@ async function measureBrowser() {
   await phone.play(taps.flatMap((line, at) => (line.startsWith("tap") && taps[at + 1]?.startsWith("tap") ? [line, "wait 500"] : [line])));
   const ms = (await phone.page.evaluate(() => latencies)).sort((a, b) => a - b).map(Math.round);
   const at = share => ms[Math.floor((ms.length - 1) * share)];
-  report("tap to picture, processor slowed four times", `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);
-  await lab.close();
+  report(`tap to picture, processor slowed 4 times, ${canvas}`, `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);
 }
 
 const only = process.argv[2];

@@ -1,9 +1,9 @@
 // Draws the scenes of scene_json.cpp on the canvas.
 
-import { draftOf, firstSheet, makeCanvas, Rasters } from "./rasters.js";
+import { draftOf, firstBatch, makeCanvas, Rasters } from "./rasters.js";
 
 const HALO_STAMPS = 12;
-const SETTLE_MS = 30; // between two sheets drawn ahead, so that frames and touches get their turn
+const SETTLE_MS = 30; // between two batches drawn ahead, so that frames and touches get their turn
 
 const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
 const css = color => `#${color.toString(16).padStart(6, "0")}`;
@@ -31,7 +31,7 @@ export class Painter {
     const unloaded = items.filter(({ text }) => text && [...text].some(letter => !this.lettered.has(letter)));
     if (missing.length > 0 || unloaded.length > 0) {
       ++this.waiting;
-      await Promise.all([this.rasters.load(missing), ...unloaded.map(item => this.prepareText(item))]);
+      await Promise.all([this.rasters.load(missing, true), ...unloaded.map(item => this.prepareText(item))]);
       await nextFrame();
       --this.waiting;
     }
@@ -43,8 +43,8 @@ export class Painter {
     this.rasters.trim([...this.inUse(), ...rastersOf(replaced).flatMap(raster => [raster, draftOf(raster)])]);
   }
 
-  // Rasterises a sheet of pictures at a time, so that a touch never waits long: first the drafts of what the
-  // latest `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas. It goes on while
+  // Rasterises a batch of pictures at a time, one picture to a task, so that a touch never waits long: first
+  // the drafts of what the latest `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas. It goes on while
   // a panel slides or a toy moves, but gives way to a scene that waits for its own pictures.
   drawAhead(upcoming) {
     this.upcoming = upcoming;
@@ -57,13 +57,13 @@ export class Painter {
       await new Promise(resolve => setTimeout(resolve, SETTLE_MS));
       if (this.waiting) continue;
       const wanted = Rasters.affordable([...this.inUse(), ...this.upcoming().map(cheapest)]);
-      const missing = firstSheet(wanted.filter(raster => !this.rasters.ready(raster)));
+      const missing = firstBatch(wanted.filter(raster => !this.rasters.ready(raster)));
       if (missing.length > 0) {
         await this.rasters.load(missing);
         this.rasters.trim(wanted);
         continue;
       }
-      const drafted = firstSheet(rastersOf(this.items).filter(raster => !this.rasters.ready(raster)));
+      const drafted = firstBatch(rastersOf(this.items).filter(raster => !this.rasters.ready(raster)));
       if (drafted.length === 0) return;
       await this.rasters.load(drafted);
       await nextFrame();

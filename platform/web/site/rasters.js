@@ -1,15 +1,21 @@
-// Pictures rasterised by the browser, the most recently used kept within a budget.
+// Pictures rasterised for the canvas, the most recently used kept within a budget.
 // A raster is [picture, x, y, viewWidth, viewHeight, width, height].
+
+import { draw, makeLayer, parse, Unknown } from "./vectors.js";
 
 // Well below what Safari on a phone allows all canvases together.
 const BUDGET_BYTES = 160 * 2 ** 20;
-// Each picture that a browser loads costs it about as much as rasterising a million pixels, whatever its
-// size, so pictures are rasterised together on sheets of about that size. A larger sheet keeps the page
-// busy for too long at a time.
-const SHEET_PIXELS = 2 ** 20;
-const SHEET_WIDTH = 2048;
+// Drawing ahead takes about this many pixels at a time.
+const BATCH_PIXELS = 2 ** 20;
 
 const bytesOf = raster => 4 * raster[5] * raster[6];
+
+// Lets the browser handle what waits, such as a touch, before going on.
+const nextTask = () => new Promise(resolve => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = resolve;
+  channel.port2.postMessage(undefined);
+});
 
 // A dense screen first gets a large picture at half its resolution, which takes a quarter of the time and
 // memory, so that all pages around can be kept. The sharp one follows within moments.
@@ -22,36 +28,21 @@ export function makeCanvas(width, height) {
   return Object.assign(document.createElement("canvas"), { width, height });
 }
 
-// Rasters in the order given, in rows from the top left, on sheets of about SHEET_PIXELS.
-function sheetsOf(rasters) {
-  const sheets = [];
-  let sheet;
-  for (const raster of rasters) {
-    const [width, height] = raster.slice(5);
-    if (!sheet || sheet.pixels + width * height > SHEET_PIXELS) {
-      sheets.push((sheet = { places: [], pixels: 0, x: 0, y: 0, row: 0, width: 0, height: 0 }));
-    }
-    if (sheet.x > 0 && sheet.x + width > SHEET_WIDTH) Object.assign(sheet, { x: 0, y: sheet.y + sheet.row, row: 0 });
-    sheet.places.push({ raster, x: sheet.x, y: sheet.y });
-    sheet.x += width;
-    sheet.row = Math.max(sheet.row, height);
-    sheet.pixels += width * height;
-    sheet.width = Math.max(sheet.width, sheet.x);
-    sheet.height = Math.max(sheet.height, sheet.y + sheet.row);
-  }
-  return sheets;
+// The first of the rasters, about BATCH_PIXELS of them, and at least one.
+export function firstBatch(rasters) {
+  let pixels = 0;
+  return rasters.filter((raster, index) => (pixels += raster[5] * raster[6]) <= BATCH_PIXELS || index === 0);
 }
 
-// The first of the rasters, as many as go onto one sheet.
-export function firstSheet(rasters) {
-  return rasters.length === 0 ? [] : sheetsOf(rasters)[0].places.map(({ raster }) => raster);
-}
+// Gives back the memory of an image or canvas.
+const free = pixels => (pixels.close ? pixels.close() : Object.assign(pixels, { width: 0, height: 0 }));
 
 export class Rasters {
   constructor(svgOf) {
     this.svgOf = svgOf;
     this.entries = new Map(); // least recently used first
     this.bytes = 0;
+    this.jobs = []; // rasters to draw, the next first
   }
 
   // Those of the list that fit into the budget together, in its order.
@@ -74,31 +65,55 @@ export class Rasters {
     return this.touch(raster)?.pixels;
   }
 
-  // Resolves when all of them are ready. Those not asked for before are rasterised together.
-  load(rasters) {
+  // Resolves when all of them are ready. Those not asked for before are drawn one at a time, each in a task of
+  // its own, the `urgent` before the others.
+  load(rasters, urgent = false) {
     const waits = [];
-    const fresh = [];
+    const jobs = [];
     for (const raster of new Map(rasters.map(raster => [raster.join(), raster])).values()) {
       const known = this.touch(raster);
-      if (known) waits.push(known.loaded);
-      else fresh.push(raster);
-    }
-    for (const { places, width, height } of sheetsOf(fresh)) {
-      // Each is cut out, since a part of a larger picture draws slowly.
-      const cut = this.rasterise(places, width, height).then(async sheet => {
-        if (places.length === 1) return [sheet];
-        const parts = places.map(({ raster, x, y }) => createImageBitmap(sheet, x, y, ...raster.slice(5)));
-        return Promise.all(parts).finally(() => sheet.close?.());
-      });
-      for (const [index, { raster }] of places.entries()) {
-        const entry = { bytes: bytesOf(raster) };
-        entry.loaded = cut.then(parts => (entry.pixels = parts[index]));
-        this.entries.set(raster.join(), entry);
-        this.bytes += entry.bytes;
-        waits.push(entry.loaded);
+      if (known) {
+        waits.push(known.loaded);
+        continue;
       }
+      const entry = { bytes: bytesOf(raster) };
+      entry.loaded = new Promise(resolve => jobs.push({ raster, done: pixels => resolve((entry.pixels = pixels)) }));
+      this.entries.set(raster.join(), entry);
+      this.bytes += entry.bytes;
+      waits.push(entry.loaded);
     }
+    if (urgent) this.jobs.unshift(...jobs);
+    else this.jobs.push(...jobs);
+    this.working ??= this.work().finally(() => (this.working = undefined));
     return Promise.all(waits);
+  }
+
+  async work() {
+    while (this.jobs.length > 0) {
+      await nextTask();
+      const { raster, done } = this.jobs.shift();
+      done(this.drawn(raster) ?? (await this.imageOf(raster)));
+    }
+  }
+
+  // The picture drawn on a canvas of its own, or nothing if it has what the drawing does not know.
+  drawn(raster) {
+    const svg = this.svgOf(raster);
+    let picture;
+    try {
+      picture = parse(svg);
+    } catch (error) {
+      if (error instanceof Unknown) return undefined;
+      throw error;
+    }
+    const canvas = makeLayer(...raster.slice(5));
+    try {
+      draw(canvas.getContext("2d", { willReadFrequently: true }), picture, canvas.width, canvas.height);
+      return canvas.transferToImageBitmap?.() ?? canvas;
+    } catch (error) {
+      if (error instanceof Unknown) return undefined;
+      throw error;
+    }
   }
 
   // Frees the oldest until the budget holds, but none of `inUse`.
@@ -109,26 +124,21 @@ export class Rasters {
       if (kept.has(key) || !entry.pixels) continue;
       this.entries.delete(key);
       this.bytes -= entry.bytes;
-      entry.pixels.close?.();
+      free(entry.pixels);
     }
   }
 
-  // One picture with all of them in their places.
-  async rasterise(places, width, height) {
-    const svg = places.length === 1 ? this.svgOf(places[0].raster) : [
-      `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}">`,
-      ...places.map(({ raster, x, y }) => this.svgOf(raster).replace("<svg ", `<svg x="${x}" y="${y}" `)),
-      "</svg>",
-    ].join("");
+  // The picture loaded as an image of it, as the browser draws it.
+  async imageOf(raster) {
     const image = new Image();
-    image.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    image.src = URL.createObjectURL(new Blob([this.svgOf(raster)], { type: "image/svg+xml" }));
     await new Promise(resolve => (image.onload = image.onerror = resolve));
     try {
       return await createImageBitmap(image); // where it can, the browser does this on another thread
     } catch {
-      const canvas = makeCanvas(width, height);
-      if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0);
-      else console.error(`pictures ${places.map(({ raster }) => raster[0]).join(", ")} cannot be drawn`);
+      const canvas = makeCanvas(...raster.slice(5));
+      if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
+      else console.error(`picture ${raster[0]} cannot be drawn`);
       return canvas;
     } finally {
       URL.revokeObjectURL(image.src);
