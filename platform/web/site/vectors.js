@@ -366,7 +366,9 @@ class Drawing {
     const own = this.inherit(style, a);
     const opacity = Math.min(1, Math.max(0, number(a.opacity, 1)));
     if (opacity === 0) return;
-    context.save();
+    // Paints set all that they use, so only these need the context's state kept.
+    const keeps = a.transform || a["clip-path"] || a.mask || opacity < 1 || (name === "use" && (a.x || a.y));
+    if (keeps) context.save();
     if (a.transform) context.transform(...transformOf(a.transform));
     this.clipTo(a["clip-path"], viewport);
     this.clipTo(a.mask, viewport, true);
@@ -380,14 +382,14 @@ class Drawing {
       this.viewport(element, [length(a.x, w), length(a.y, h), length(a.width, w, w), length(a.height, h, h)], style, depth);
     } else this.use(element, own, viewport, depth);
     if (layered) this.endLayer(opacity);
-    context.restore();
+    if (keeps) context.restore();
   }
 
   use({ attributes: a }, style, viewport, depth) {
     const target = this.ids.get((a.href ?? a["xlink:href"] ?? "").replace(/^#/, ""));
     if (!target || depth >= MAX_USE_DEPTH) return;
     const [w, h] = viewport;
-    this.context.translate(length(a.x, w), length(a.y, h));
+    if (a.x || a.y) this.context.translate(length(a.x, w), length(a.y, h));
     if (target.name === "symbol") this.viewport(target, [0, 0, length(a.width, w, w), length(a.height, h, h)], style, depth + 1);
     else this.node(target, style, viewport, depth + 1);
   }
