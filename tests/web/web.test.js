@@ -185,3 +185,10 @@ test("the page draws the pictures as the browser does", async () => {
   assert.deepEqual(unknown, []);
   await page.close();
 });
+
+test("without its drawing worker, the page draws the pictures itself", async () => {
+  const phone = await lab.phone(page => page.route("**/drawer.js", route => route.abort()));
+  await shows(phone, "title", TO_TITLE);
+  assert.deepEqual(phone.complaints, ["pictures are drawn on the page's thread: the worker did not start"]);
+  await phone.page.close();
+});

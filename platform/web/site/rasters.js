@@ -1,7 +1,7 @@
 // Pictures rasterised for the canvas, the most recently used kept within a budget.
 // A raster is [picture, x, y, viewWidth, viewHeight, width, height].
 
-import { draw, makeLayer, parse, Unknown } from "./vectors.js";
+import { drawPicture } from "./vectors.js";
 
 // Well below what Safari on a phone allows all canvases together.
 const BUDGET_BYTES = 160 * 2 ** 20;
@@ -34,6 +34,37 @@ export function firstBatch(rasters) {
   return rasters.filter((raster, index) => (pixels += raster[5] * raster[6]) <= BATCH_PIXELS || index === 0);
 }
 
+// The worker that draws pictures, one request at a time.
+class Drawer {
+  static start() {
+    if (typeof OffscreenCanvas !== "function" || typeof Worker !== "function") return undefined;
+    try {
+      return new Drawer(new Worker(new URL("./drawer.js", import.meta.url), { type: "module" }));
+    } catch {
+      return undefined;
+    }
+  }
+
+  constructor(worker) {
+    this.answers = []; // of the requests in flight, in order
+    worker.onmessage = ({ data }) => this.answers.shift()(data);
+    // A worker that cannot start fails all that it was asked, and all that it will be.
+    worker.onerror = event => {
+      this.failed = event.message || "the worker did not start";
+      for (const answer of this.answers.splice(0)) answer({ failed: this.failed });
+    };
+    this.worker = worker;
+  }
+
+  draw(svg, width, height) {
+    return new Promise(resolve => {
+      if (this.failed) return resolve({ failed: this.failed });
+      this.answers.push(resolve);
+      this.worker.postMessage({ svg, width, height });
+    });
+  }
+}
+
 // Gives back the memory of an image or canvas.
 const free = pixels => (pixels.close ? pixels.close() : Object.assign(pixels, { width: 0, height: 0 }));
 
@@ -43,6 +74,7 @@ export class Rasters {
     this.entries = new Map(); // least recently used first
     this.bytes = 0;
     this.jobs = []; // rasters to draw, the next first
+    this.drawer = Drawer.start();
   }
 
   // Those of the list that fit into the budget together, in its order.
@@ -92,28 +124,21 @@ export class Rasters {
     while (this.jobs.length > 0) {
       await nextTask();
       const { raster, done } = this.jobs.shift();
-      done(this.drawn(raster) ?? (await this.imageOf(raster)));
+      const svg = this.svgOf(raster);
+      const [width, height] = raster.slice(5);
+      done((await this.drawn(svg, width, height)) ?? (await this.imageOf(svg, width, height)));
     }
   }
 
-  // The picture drawn on a canvas of its own, or nothing if it has what the drawing does not know.
-  drawn(raster) {
-    const svg = this.svgOf(raster);
-    let picture;
-    try {
-      picture = parse(svg);
-    } catch (error) {
-      if (error instanceof Unknown) return undefined;
-      throw error;
+  // Drawn by the worker where it can, or else on this thread. Nothing if it must be loaded as an image.
+  async drawn(svg, width, height) {
+    if (this.drawer) {
+      const { picture, failed } = await this.drawer.draw(svg, width, height);
+      if (!failed) return picture;
+      console.warn(`pictures are drawn on the page's thread: ${failed}`);
+      this.drawer = undefined;
     }
-    const canvas = makeLayer(...raster.slice(5));
-    try {
-      draw(canvas.getContext("2d", { willReadFrequently: true }), picture, canvas.width, canvas.height);
-      return canvas.transferToImageBitmap?.() ?? canvas;
-    } catch (error) {
-      if (error instanceof Unknown) return undefined;
-      throw error;
-    }
+    return drawPicture(svg, width, height);
   }
 
   // Frees the oldest until the budget holds, but none of `inUse`.
@@ -129,16 +154,16 @@ export class Rasters {
   }
 
   // The picture loaded as an image of it, as the browser draws it.
-  async imageOf(raster) {
+  async imageOf(svg, width, height) {
     const image = new Image();
-    image.src = URL.createObjectURL(new Blob([this.svgOf(raster)], { type: "image/svg+xml" }));
+    image.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
     await new Promise(resolve => (image.onload = image.onerror = resolve));
     try {
       return await createImageBitmap(image); // where it can, the browser does this on another thread
     } catch {
-      const canvas = makeCanvas(...raster.slice(5));
-      if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
-      else console.error(`picture ${raster[0]} cannot be drawn`);
+      const canvas = makeCanvas(width, height);
+      if (image.naturalWidth > 0) canvas.getContext("2d").drawImage(image, 0, 0, width, height);
+      else console.error(`a picture cannot be drawn: ${svg.slice(0, 200)}`);
       return canvas;
     } finally {
       URL.revokeObjectURL(image.src);

@@ -4,6 +4,7 @@
 // context that a graphics processor draws, the shapes are only recorded on the page's thread.
 //
 // `parse` throws `Unknown` for what it does not know, and such a picture is then loaded as an image instead.
+// All of it works in a worker too.
 
 export class Unknown extends Error {}
 
@@ -294,6 +295,19 @@ function shapeOf(element, viewport) {
 }
 
 // ---- Drawing
+
+// The picture of the SVG text at `width` × `height` pixels, or nothing if it has what this drawing does not know.
+export function drawPicture(svg, width, height) {
+  try {
+    const picture = parse(svg);
+    const canvas = makeLayer(width, height);
+    draw(canvas.getContext("2d", { willReadFrequently: true }), picture, width, height);
+    return canvas.transferToImageBitmap?.() ?? canvas;
+  } catch (error) {
+    if (error instanceof Unknown) return undefined;
+    throw error;
+  }
+}
 
 // A canvas that is not shown. The pictures are drawn once and then only copied, so they are kept in the
 // processor's memory ("read frequently"): a graphics processor would be asked to draw every path of them.
