@@ -123,7 +123,8 @@ class Host {
         const scene = this.text("web_scene", ...size);
         if (!scene) return;
         await this.painter.paint(JSON.parse(scene), ...size);
-        this.painter.drawAhead(() => JSON.parse(this.text("web_rasters_ahead")));
+        let ahead; // what this scene foresees, asked for when drawing ahead first needs it
+        this.painter.drawAhead(() => (ahead ??= JSON.parse(this.text("web_rasters_ahead"))));
       }
     } finally {
       this.presenting = false;
