@@ -17,11 +17,17 @@ const nextTask = () => new Promise(resolve => {
   channel.port2.postMessage(undefined);
 });
 
+// Rasters are looked up many times a frame, each by the same array, so their keys and drafts are kept.
+const keys = new WeakMap();
+const drafts = new WeakMap();
+const remembered = (map, raster, make) => map.get(raster) ?? map.set(raster, make()).get(raster);
+const keyOf = raster => remembered(keys, raster, () => raster.join());
+
 // A dense screen first gets a large picture at half its resolution, which takes a quarter of the time and
 // memory, so that all pages around can be kept. The sharp one follows within moments.
 export function draftOf(raster) {
   if (devicePixelRatio < 2 || bytesOf(raster) < 2 ** 20) return raster;
-  return [...raster.slice(0, 5), Math.ceil(raster[5] / 2), Math.ceil(raster[6] / 2)];
+  return remembered(drafts, raster, () => [...raster.slice(0, 5), Math.ceil(raster[5] / 2), Math.ceil(raster[6] / 2)]);
 }
 
 export function makeCanvas(width, height) {
@@ -80,13 +86,13 @@ export class Rasters {
   // Those of the list that fit into the budget together, in its order.
   static affordable(rasters) {
     let left = BUDGET_BYTES;
-    const unique = new Map(rasters.map(raster => [raster.join(), raster]));
+    const unique = new Map(rasters.map(raster => [keyOf(raster), raster]));
     return [...unique.values()].filter(raster => bytesOf(raster) <= left && (left -= bytesOf(raster)) >= 0);
   }
 
   // Marks the raster as just used. Answers with its entry, if it has one.
   touch(raster) {
-    const key = raster.join();
+    const key = keyOf(raster);
     const entry = this.entries.get(key);
     if (this.entries.delete(key)) this.entries.set(key, entry);
     return entry;
@@ -102,7 +108,7 @@ export class Rasters {
   load(rasters, urgent = false) {
     const waits = [];
     const jobs = [];
-    for (const raster of new Map(rasters.map(raster => [raster.join(), raster])).values()) {
+    for (const raster of new Map(rasters.map(raster => [keyOf(raster), raster])).values()) {
       const known = this.touch(raster);
       if (known) {
         waits.push(known.loaded);
@@ -110,7 +116,7 @@ export class Rasters {
       }
       const entry = { bytes: bytesOf(raster) };
       entry.loaded = new Promise(resolve => jobs.push({ raster, done: pixels => resolve((entry.pixels = pixels)) }));
-      this.entries.set(raster.join(), entry);
+      this.entries.set(keyOf(raster), entry);
       this.bytes += entry.bytes;
       waits.push(entry.loaded);
     }
@@ -143,7 +149,7 @@ export class Rasters {
 
   // Frees the oldest until the budget holds, but none of `inUse`.
   trim(inUse) {
-    const kept = new Set(inUse.map(raster => raster.join()));
+    const kept = new Set(inUse.map(raster => keyOf(raster)));
     for (const [key, entry] of this.entries) {
       if (this.bytes <= BUDGET_BYTES) return;
       if (kept.has(key) || !entry.pixels) continue;
