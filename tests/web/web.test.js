@@ -144,6 +144,9 @@ const PICTURES = {
     <g clip-path="url(#window)"><use href="#stripes"/><circle cx="50" cy="50" r="30" fill="currentColor" color="#e60"/></g>
     <g mask="url(#disc)"><rect x="100" y="0" width="100" height="100" fill="#7c3"/><use href="#stripes"/></g>
     <g opacity=".5"><rect x="20" y="100" width="80" height="40" fill="#c00"/><rect x="60" y="110" width="80" height="40" fill="#00c"/></g>`,
+  "a turned pattern": `<defs><pattern id="stripes" x="3" width="14" height="14" patternUnits="userSpaceOnUse" patternTransform="rotate(35)">
+      <rect width="14" height="14" fill="#fff"/><rect width="14" height="6" fill="#f2587f"/><circle cx="10" cy="10" r="2" fill="#36c"/></pattern></defs>
+    <path d="M20 20h160v110H20z" fill="url(#stripes)" stroke="url(#stripes)" stroke-width="6"/>`,
 };
 
 test("the page draws the pictures as the browser does", async () => {
@@ -171,16 +174,11 @@ test("the page draws the pictures as the browser does", async () => {
   }
   // What the drawing does not know is left to the browser.
   const unknown = await page.evaluate(async module => {
-    const { parse } = await import(module);
+    const { drawPicture } = await import(module);
     const svg = body => `<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">${body}</svg>`;
-    return ["<text>A</text>", '<filter id="f"/>', `<rect width='4' height='4'/>`, '<rect style="fill:red"/>'].filter(body => {
-      try {
-        parse(svg(body));
-        return true;
-      } catch (error) {
-        return error.constructor.name !== "Unknown";
-      }
-    });
+    const inBox = '<pattern id="p" width="1" height="1"/><rect width="5" height="5" fill="url(#p)"/>';
+    const bodies = ["<text>A</text>", '<filter id="f"/>', inBox, `<rect width='4' height='4'/>`, '<rect style="fill:red"/>'];
+    return bodies.filter(body => drawPicture(svg(body), 10, 10) !== undefined);
   }, `${lab.address}vectors.js`);
   assert.deepEqual(unknown, []);
   await page.close();

@@ -1,5 +1,5 @@
 // Draws the package's pictures straight onto a 2D context. They are SVG of a small, known kind: shapes, uses,
-// nested viewports, gradients, one-shape clips and masks, and group opacity. Drawn this way, a picture costs the
+// nested viewports, gradients, patterns, one-shape clips and masks, and group opacity. Drawn this way, a picture costs the
 // browser no document of its own to build and tear down, which is most of what an image of it costs; on a
 // context that a graphics processor draws, the shapes are only recorded on the page's thread.
 //
@@ -9,18 +9,22 @@
 export class Unknown extends Error {}
 
 const SHAPES = new Set(["path", "rect", "circle", "ellipse", "line", "polyline", "polygon"]);
-const CONTAINERS = new Set(["svg", "g", "defs", "use", "symbol", "linearGradient", "radialGradient", "clipPath", "mask"]);
+const CONTAINERS = new Set([
+  "svg", "g", "defs", "use", "symbol", "linearGradient", "radialGradient", "clipPath", "mask", "pattern",
+]);
 const IGNORED = new Set(["title", "desc", "metadata"]);
 const INHERITED = [
   "fill", "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
   "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
 ];
+// Of these, font-size and text-anchor are left on text that the packer turned into outlines, and draw nothing.
 const KNOWN = new Set([
   ...INHERITED, "id", "d", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2",
   "y2", "points", "href", "xlink:href", "transform", "viewBox", "preserveAspectRatio", "xmlns", "xmlns:xlink",
   "version", "opacity", "clip-path", "mask", "offset", "stop-color", "stop-opacity", "gradientUnits",
-  "gradientTransform", "clipPathUnits", "font-size", "overflow",
+  "gradientTransform", "clipPathUnits", "font-size", "text-anchor", "overflow", "patternUnits", "patternTransform",
 ]);
+const LARGEST_TILE = 2048; // pixels on a side
 const ROOT_STYLE = {
   "fill": "#000", "fill-opacity": "1", "fill-rule": "nonzero", "stroke": "none", "stroke-width": "1",
   "stroke-opacity": "1", "stroke-linecap": "butt", "stroke-linejoin": "miter", "stroke-miterlimit": "4",
@@ -88,6 +92,7 @@ const invert = ([a, b, c, d, e, f]) => {
   return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
 };
 const apply = ([a, b, c, d, e, f], x, y) => [a * x + c * y + e, b * x + d * y + f];
+const matrixOf = ({ a, b, c, d, e, f }) => [a, b, c, d, e, f];
 
 function transformOf(text) {
   let matrix = IDENTITY;
@@ -324,10 +329,11 @@ export function draw(context, { svg, ids }, width, height) {
 }
 
 class Drawing {
-  constructor(context, ids) {
+  constructor(context, ids, patterns = new Set()) {
     this.context = context;
     this.ids = ids;
     this.layers = [];
+    this.patterns = patterns; // whose tiles are being drawn
   }
 
   // A nested picture, fitted to `area` of the current space, as its viewBox asks.
@@ -499,6 +505,11 @@ class Drawing {
     context.save();
     context.globalAlpha *= Math.min(1, alpha);
     const gradient = this.ids.get(id);
+    if (gradient?.name === "pattern") {
+      fill(this.pattern(gradient));
+      context.restore();
+      return;
+    }
     if (!gradient || !gradient.name.endsWith("Gradient")) {
       // A paint that is not there: what follows the url, if anything, or nothing.
       const fallback = server.replace(/^url\([^)]*\)\s*/, "");
@@ -563,6 +574,26 @@ class Drawing {
       }
     } else throw new Unknown("stretched radial gradient on a stroke");
     context.restore();
+  }
+
+  // A pattern in the units of the space it is used in: its tile drawn at the scale of the screen, repeated.
+  pattern(element) {
+    const a = element.attributes;
+    if (a.patternUnits !== "userSpaceOnUse" || a.viewBox !== undefined) throw new Unknown("pattern in the box's units");
+    const [x, y, width, height] = ["x", "y", "width", "height"].map(key => number(a[key]));
+    if (!(width > 0 && height > 0)) return "transparent";
+    const placed = transformOf(a.patternTransform);
+    if (this.patterns.has(element)) return "transparent"; // a pattern within itself
+    const [m0, m1, m2, m3] = multiply(matrixOf(this.context.getTransform()), placed);
+    const side = (length, scale) => Math.min(LARGEST_TILE, Math.max(1, Math.ceil(length * scale)));
+    const [tileWidth, tileHeight] = [side(width, Math.hypot(m0, m1)), side(height, Math.hypot(m2, m3))];
+    const tile = makeLayer(tileWidth, tileHeight);
+    const drawing = new Drawing(tile.getContext("2d", { willReadFrequently: true }), this.ids, new Set([...this.patterns, element]));
+    drawing.context.setTransform(tileWidth / width, 0, 0, tileHeight / height, 0, 0); // the tile's content starts at its corner
+    drawing.children(element, drawing.inherit({ ...ROOT_STYLE }, a), [width, height], 0);
+    const pattern = this.context.createPattern(tile, "repeat");
+    pattern.setTransform(new DOMMatrix(multiply(placed, [width / tileWidth, 0, 0, height / tileHeight, x, y])));
+    return pattern;
   }
 
   stops(gradient) {
