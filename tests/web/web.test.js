@@ -147,6 +147,10 @@ const PICTURES = {
   "a turned pattern": `<defs><pattern id="stripes" x="3" width="14" height="14" patternUnits="userSpaceOnUse" patternTransform="rotate(35)">
       <rect width="14" height="14" fill="#fff"/><rect width="14" height="6" fill="#f2587f"/><circle cx="10" cy="10" r="2" fill="#36c"/></pattern></defs>
     <path d="M20 20h160v110H20z" fill="url(#stripes)" stroke="url(#stripes)" stroke-width="6"/>`,
+  "gradients that repeat and reflect": `<defs>
+      <linearGradient id="again" x2=".25" spreadMethod="repeat"><stop stop-color="#fd0"/><stop offset=".5" stop-color="#fd0"/><stop offset=".5" stop-color="#e30"/></linearGradient>
+      <linearGradient id="back" x1="60" y1="90" x2="90" y2="110" gradientUnits="userSpaceOnUse" spreadMethod="reflect"><stop stop-color="#0c9"/><stop offset="1" stop-color="#306"/></linearGradient></defs>
+    <rect x="10" y="10" width="180" height="60" fill="url(#again)"/><ellipse cx="100" cy="110" rx="90" ry="35" fill="url(#back)"/>`,
 };
 
 test("the page draws the pictures as the browser does", async () => {

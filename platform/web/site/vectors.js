@@ -23,8 +23,10 @@ const KNOWN = new Set([
   "y2", "points", "href", "xlink:href", "transform", "viewBox", "preserveAspectRatio", "xmlns", "xmlns:xlink",
   "version", "opacity", "clip-path", "mask", "offset", "stop-color", "stop-opacity", "gradientUnits",
   "gradientTransform", "clipPathUnits", "font-size", "text-anchor", "overflow", "patternUnits", "patternTransform",
+  "spreadMethod",
 ]);
 const LARGEST_TILE = 2048; // pixels on a side
+const MOST_REPEATS = 256; // of a gradient over its shape
 const ROOT_STYLE = {
   "fill": "#000", "fill-opacity": "1", "fill-rule": "nonzero", "stroke": "none", "stroke-width": "1",
   "stroke-opacity": "1", "stroke-linecap": "butt", "stroke-linejoin": "miter", "stroke-miterlimit": "4",
@@ -541,7 +543,26 @@ class Drawing {
       const grade = ga * ga + gb * gb;
       const start = apply(space, ...p0);
       const end = [start[0] + ga / grade, start[1] + gb / grade];
-      fill(this.gradient(context.createLinearGradient(...start, ...end), stops));
+      const spread = a.spreadMethod ?? "pad";
+      if (spread === "pad") fill(this.gradient(context.createLinearGradient(...start, ...end), stops));
+      else {
+        // A canvas gradient only pads, so the stops are laid out again over all the shape's box reaches.
+        const along = ([x, y]) => ((x - start[0]) * (end[0] - start[0]) + (y - start[1]) * (end[1] - start[1])) * grade;
+        const reach = [[left, top], [right, top], [left, bottom], [right, bottom]].map(along);
+        const first = Math.floor(Math.min(...reach));
+        const last = Math.max(first + 1, Math.ceil(Math.max(...reach)));
+        if (!Number.isFinite(first) || !Number.isFinite(last)) return void context.restore(); // an empty shape
+        if (!(spread === "repeat" || spread === "reflect") || last - first > MOST_REPEATS) throw new Unknown(`spreadMethod ${spread}`);
+        const point = t => [start[0] + t * (end[0] - start[0]), start[1] + t * (end[1] - start[1])];
+        const period = [{ ...stops[0], offset: 0 }, ...stops, { ...stops.at(-1), offset: 1 }]; // each padded to its ends
+        const repeated = [];
+        for (let k = first; k < last; ++k) {
+          const mirrored = spread === "reflect" && Math.abs(k % 2) === 1;
+          const copy = mirrored ? [...period].reverse().map(stop => ({ ...stop, offset: 1 - stop.offset })) : period;
+          for (const stop of copy) repeated.push({ ...stop, offset: (k - first + stop.offset) / (last - first) });
+        }
+        fill(this.gradient(context.createLinearGradient(...point(first), ...point(last)), repeated));
+      }
       context.restore();
       return;
     }
