@@ -6,7 +6,7 @@
 // `parse` throws `Unknown` for what it does not know, and such a picture is then loaded as an image instead.
 // All of it works in a worker too.
 
-export class Unknown extends Error {}
+class Unknown extends Error {}
 
 const SHAPES = new Set(["path", "rect", "circle", "ellipse", "line", "polyline", "polygon"]);
 const CONTAINERS = new Set([
@@ -130,7 +130,7 @@ function include(box, x, y) {
 const CURVE_STEPS = 24; // for a box, ample at the size of the screen
 
 // The bounding box of path data, curves followed closely.
-export function pathBox(d) {
+function pathBox(d) {
   const box = emptyBox();
   const scanner = { text: d, at: 0 };
   let [x, y, startX, startY, controlX, controlY] = [0, 0, 0, 0, 0, 0];
@@ -318,7 +318,7 @@ export function drawPicture(svg, width, height) {
 
 // A canvas that is not shown. The pictures are drawn once and then only copied, so they are kept in the
 // processor's memory ("read frequently"): a graphics processor would be asked to draw every path of them.
-export function makeLayer(width, height) {
+function makeLayer(width, height) {
   if (typeof OffscreenCanvas === "function") return new OffscreenCanvas(width, height);
   return Object.assign(document.createElement("canvas"), { width, height });
 }
