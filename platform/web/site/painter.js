@@ -44,8 +44,8 @@ export class Painter {
   }
 
   // Rasterises a batch of pictures at a time, one picture to a task, so that a touch never waits long: first
-  // the drafts of what the latest `upcoming()` lists, then the sharp pictures in place of the drafts on the canvas. It goes on while
-  // a panel slides or a toy moves, but gives way to a scene that waits for its own pictures.
+  // the drafts of what the latest `upcoming()` lists, then the sharp pictures in place of the drafts on the
+  // canvas. It goes on while a panel slides or a toy moves, but gives way to a scene that waits for its own.
   drawAhead(upcoming) {
     this.upcoming = upcoming;
     this.drawingAhead ??= this.keepDrawingAhead().finally(() => (this.drawingAhead = undefined));

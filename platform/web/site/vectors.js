@@ -1,10 +1,9 @@
-// Draws the package's pictures straight onto a 2D context. They are SVG of a small, known kind: shapes, uses,
-// nested viewports, gradients, patterns, one-shape clips and masks, and group opacity. Drawn this way, a picture costs the
-// browser no document of its own to build and tear down, which is most of what an image of it costs; on a
-// context that a graphics processor draws, the shapes are only recorded on the page's thread.
+// Draws the package's pictures straight onto a 2D context. They are SVG of a small, known kind: shapes,
+// uses, nested viewports, gradients, patterns, one-shape clips and masks, and group opacity. Drawn this way,
+// a picture costs the browser no document of its own to build and tear down, which is most of what an image
+// of it costs. All of it works in a worker too.
 //
 // `parse` throws `Unknown` for what it does not know, and such a picture is then loaded as an image instead.
-// All of it works in a worker too.
 
 class Unknown extends Error {}
 
@@ -408,12 +407,17 @@ class Drawing {
   }
 
   use({ attributes: a }, style, viewport, depth) {
-    const target = this.ids.get((a.href ?? a["xlink:href"] ?? "").replace(/^#/, ""));
+    const target = this.referenced(a);
     if (!target || depth >= MAX_USE_DEPTH) return;
     const [w, h] = viewport;
     if (a.x || a.y) this.context.translate(length(a.x, w), length(a.y, h));
     if (target.name === "symbol") this.viewport(target, [0, 0, length(a.width, w, w), length(a.height, h, h)], style, depth + 1);
     else this.node(target, style, viewport, depth + 1);
+  }
+
+  // The element that a use names.
+  referenced(attributes) {
+    return this.ids.get((attributes.href ?? attributes["xlink:href"] ?? "").replace(/^#/, ""));
   }
 
   // Whether opacity may be folded into the paint: a shape with only one of fill and stroke.
@@ -436,7 +440,7 @@ class Drawing {
       // It must name a shape itself; through another use, the clip is in error and shows nothing.
       const [w, h] = viewport;
       matrix = multiply(matrix, [1, 0, 0, 1, length(shape.attributes.x, w), length(shape.attributes.y, h)]);
-      shape = this.ids.get((shape.attributes.href ?? shape.attributes["xlink:href"] ?? "").replace(/^#/, "")) ?? { name: "" };
+      shape = this.referenced(shape.attributes) ?? { name: "" };
       matrix = multiply(matrix, transformOf(shape.attributes?.transform));
       if (!SHAPES.has(shape.name)) shape = { name: "rect", attributes: {} };
     }
