@@ -55,12 +55,13 @@ async function measureWindow() {
   rmSync(folder, { recursive: true });
 }
 
-// Runs in the page: for each touch, the time until the first picture drawn after it has been shown. The frame
-// that shows a drawing is done when the next animation frame begins, if it was drawn at the start of a frame,
-// or else when the second one begins.
+// Runs in the page: for each tap, the first picture drawn after it touched, and the touch event that the picture
+// answers, the press or the lift, whichever was handled last before it. The frame that shows a drawing is done
+// when the next animation frame begins, if it was drawn at the start of a frame, or else when the second one
+// begins.
 function watchDrawing() {
-  Object.assign(window, { latencies: [], pictures: 0 });
-  let touched;
+  Object.assign(window, { touches: [], answers: [], pictures: 0 });
+  let waiting = false; // for the first picture after a press
   let inFrame = false;
   const requestFrame = requestAnimationFrame.bind(window);
   window.requestAnimationFrame = callback =>
@@ -72,18 +73,56 @@ function watchDrawing() {
         queueMicrotask(() => (inFrame = false)); // after what the callback's promises resolve right away
       }
     });
-  addEventListener("pointerdown", event => (touched = event.timeStamp), true);
+  for (const type of ["pointerdown", "pointerup"]) {
+    addEventListener(type, event => {
+      touches.push({ type, stamp: event.timeStamp });
+      waiting ||= type === "pointerdown";
+    }, true);
+  }
   const clip = CanvasRenderingContext2D.prototype.clip; // every picture begins with one
   CanvasRenderingContext2D.prototype.clip = function () {
     if (this.canvas.isConnected) {
-      const since = touched;
-      touched = undefined;
       ++pictures;
-      const shown = () => latencies.push(performance.now() - since);
-      if (since) requestFrame(inFrame ? shown : () => requestFrame(shown));
+      if (waiting) {
+        const touch = touches.length - 1;
+        const shown = () => answers.push({ touch, shown: performance.now() });
+        requestFrame(inFrame ? shown : () => requestFrame(shown));
+      }
+      waiting = false;
     }
     clip.call(this);
   };
+}
+
+// How long each touch of the trace waited in the browser before it was handed on to the page, by the time that it
+// was made. Touches that the browser's remote control makes wait there until the page's last frame is done,
+// which a finger's touch does not.
+function handOverDelays(trace) {
+  const delays = [];
+  for (const { name, ph, args } of JSON.parse(trace).traceEvents) {
+    if (!/^InputLatency::Touch(Start|End)$/.test(name) || ph !== "b") continue;
+    const times = Object.fromEntries(args.chrome_latency_info.component_info.map(({ component_type, time_us }) => [component_type, time_us]));
+    const made = times.COMPONENT_INPUT_EVENT_LATENCY_ORIGINAL;
+    delays.push({ made: made / 1000, delay: (times.COMPONENT_INPUT_EVENT_LATENCY_BEGIN_RWH - made) / 1000 });
+  }
+  return delays.sort((a, b) => a.made - b.made);
+}
+
+// The browser's throttling reaches the page's thread only. The worker that draws the pictures is slowed as much
+// by waiting, before each answer, three times as long as the picture took.
+const SLOW_DRAWER = `
+  const answer = postMessage;
+  const handle = onmessage;
+  let started;
+  onmessage = event => ((started = performance.now()), handle(event));
+  globalThis.postMessage = (...message) => {
+    for (const until = performance.now() + 3 * (performance.now() - started); performance.now() < until; );
+    answer(...message);
+  };`;
+
+async function slowDrawer(route) {
+  const response = await route.fetch();
+  await route.fulfill({ response, body: (await response.text()) + SLOW_DRAWER });
 }
 
 async function measureBrowser() {
@@ -93,7 +132,7 @@ async function measureBrowser() {
 
   for (const graphics of [false, true]) {
     const lab = await Lab.open({ graphics });
-    const phone = await lab.phone(page => page.addInitScript(watchDrawing));
+    const phone = await lab.phone(page => Promise.all([page.addInitScript(watchDrawing), page.route("**/drawer.js", slowDrawer)]));
     await phone.play([...TO_TITLE, "wait 1000", ...PLAY, ...enter(2), "wait 3000"]);
     const before = await phone.page.evaluate(() => pictures);
     await sleep(5000);
@@ -103,14 +142,24 @@ async function measureBrowser() {
   }
 }
 
+// A tap is timed from the moment that the browser hands its touch on to the page, as it would a finger's.
 async function measureTaps(phone, canvas) {
   await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  await phone.page.evaluate(() => (latencies = []));
+  const browser = phone.page.context().browser();
+  await browser.startTracing(phone.page, { categories: ["latencyInfo"] });
+  await phone.page.evaluate(() => ((touches = []), (answers = [])));
   // Every tap gets its half second, those on the dials too. The drags at the end are left out.
   const commands = walkthrough(2);
   const taps = commands.slice(0, commands.findIndex(line => line.startsWith("down")));
   await phone.play(taps.flatMap((line, at) => (line.startsWith("tap") && taps[at + 1]?.startsWith("tap") ? [line, "wait 500"] : [line])));
-  const ms = (await phone.page.evaluate(() => latencies)).sort((a, b) => a - b).map(Math.round);
+  const { touches, answers } = await phone.page.evaluate(() => ({ touches, answers }));
+  // The page's clock and the trace's differ by a constant.
+  const delays = handOverDelays((await browser.stopTracing()).toString()).slice(-touches.length);
+  const offset = delays[0].made - touches[0].stamp;
+  if (delays.length !== touches.length || delays.some(({ made }, at) => Math.abs(made - offset - touches[at].stamp) > 1)) {
+    throw new Error("the touches of the trace are not those that the page saw");
+  }
+  const ms = answers.map(({ touch, shown }) => shown - touches[touch].stamp - delays[touch].delay).sort((a, b) => a - b).map(Math.round);
   const at = share => ms[Math.floor((ms.length - 1) * share)];
   report(`tap to picture, processor slowed 4 times, ${canvas}`, `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);
 }

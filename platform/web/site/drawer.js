@@ -3,9 +3,20 @@
 
 import { drawPicture } from "./vectors.js";
 
+// A picture is drawn in the processor's memory, and copied once more here to a canvas that the browser may keep
+// on a graphics processor. Where it does, the page's canvas takes the picture from there: the page would
+// otherwise upload the pixels itself, on its own thread, the first time that it drew the picture.
+function forScreen(drawn) {
+  const canvas = new OffscreenCanvas(drawn.width, drawn.height);
+  canvas.getContext("2d").drawImage(drawn, 0, 0);
+  drawn.close();
+  return canvas.transferToImageBitmap();
+}
+
 onmessage = ({ data: { svg, width, height } }) => {
   try {
-    const picture = drawPicture(svg, width, height);
+    const drawn = drawPicture(svg, width, height);
+    const picture = drawn && forScreen(drawn);
     postMessage({ picture }, picture ? [picture] : []);
   } catch (error) {
     postMessage({ failed: String(error) });
