@@ -7,6 +7,8 @@ import { drawPicture } from "./vectors.js";
 const BUDGET_BYTES = 160 * 2 ** 20;
 // Drawing ahead takes about this many pixels at a time.
 const BATCH_PIXELS = 2 ** 20;
+// Workers that draw pictures side by side, leaving a core to the page.
+const DRAWERS = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1));
 
 const bytesOf = raster => 4 * raster[5] * raster[6];
 
@@ -80,7 +82,8 @@ export class Rasters {
     this.entries = new Map(); // least recently used first
     this.bytes = 0;
     this.jobs = []; // rasters to draw, the next first
-    this.drawer = Drawer.start();
+    this.drawers = Array.from({ length: DRAWERS }, () => Drawer.start());
+    this.working = new Set(); // the drawers at work, by their place
   }
 
   // Those of the list that fit into the budget together, in its order.
@@ -103,8 +106,8 @@ export class Rasters {
     return this.touch(raster)?.pixels;
   }
 
-  // Resolves when all of them are ready. Those not asked for before are drawn one at a time, each in a task of
-  // its own, the `urgent` before the others.
+  // Resolves when all of them are ready. Those not asked for before are drawn one at a time by each drawer, each
+  // in a task of its own, the `urgent` before the others.
   load(rasters, urgent = false) {
     const waits = [];
     const jobs = [];
@@ -122,27 +125,36 @@ export class Rasters {
     }
     if (urgent) this.jobs.unshift(...jobs);
     else this.jobs.push(...jobs);
-    this.working ??= this.work().finally(() => (this.working = undefined));
+    // Idle drawers start on the jobs, one to a job; those at work go on to them when they are done. Without
+    // workers, the page draws them on its own, in the place of the first.
+    for (let at = 0, unclaimed = this.jobs.length; at < this.drawers.length && unclaimed > 0; ++at) {
+      if (this.working.has(at) || (at > 0 && !this.drawers[at])) continue;
+      --unclaimed;
+      this.working.add(at);
+      this.work(at).finally(() => this.working.delete(at));
+    }
     return Promise.all(waits);
   }
 
-  async work() {
-    while (this.jobs.length > 0) {
+  async work(at) {
+    for (;;) {
       await nextTask();
+      if (this.jobs.length === 0 || (at > 0 && !this.drawers[at])) return;
       const { raster, done } = this.jobs.shift();
       const svg = this.svgOf(raster);
       const [width, height] = raster.slice(5);
-      done((await this.drawn(svg, width, height)) ?? (await this.imageOf(svg, width, height)));
+      done((await this.drawn(at, svg, width, height)) ?? (await this.imageOf(svg, width, height)));
     }
   }
 
-  // Drawn by the worker where it can, or else on this thread. Nothing if it must be loaded as an image.
-  async drawn(svg, width, height) {
-    if (this.drawer) {
-      const { picture, failed } = await this.drawer.draw(svg, width, height);
+  // Drawn by the drawer where it can, or else on this thread. Nothing if it must be loaded as an image.
+  async drawn(at, svg, width, height) {
+    const drawer = this.drawers[at];
+    if (drawer) {
+      const { picture, failed } = await drawer.draw(svg, width, height);
       if (!failed) return picture;
-      console.warn(`pictures are drawn on the page's thread: ${failed}`);
-      this.drawer = undefined;
+      if (!this.drawers.includes(undefined)) console.warn(`pictures are drawn on the page's thread: ${failed}`);
+      this.drawers[at] = undefined;
     }
     return drawPicture(svg, width, height);
   }
