@@ -55,7 +55,7 @@ async function measureWindow() {
   rmSync(folder, { recursive: true });
 }
 
-// Runs in the page: for each tap, the first picture drawn after it touched, and the touch event that the picture
+// Runs in the page: for each tap, the first picture drawn after its press, and the touch event that the picture
 // answers, the press or the lift, whichever was handled last before it. The frame that shows a drawing is done
 // when the next animation frame begins, if it was drawn at the start of a frame, or else when the second one
 // begins.
