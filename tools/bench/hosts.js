@@ -108,7 +108,7 @@ function handOverDelays(trace) {
   return delays.sort((a, b) => a.made - b.made);
 }
 
-// The browser's throttling reaches the page's thread only. The worker that draws the pictures is slowed as much
+// The browser's throttling reaches the page's thread only. Each worker that draws the pictures is slowed as much
 // by waiting, before each answer, three times as long as the picture took.
 const SLOW_DRAWER = `
   const answer = postMessage;
