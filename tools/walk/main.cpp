@@ -60,11 +60,13 @@ class Album {
 
 int walk(const RoomGuide& guide, const char* folder) {
   Player player;
-  player.enterLevel(guide.level);
   std::optional<Album> album;
   if (folder == nullptr) {
+    // From the start of the game, so that the driver can replay the commands as they stand.
     player.onInput = [](const std::string& command) { std::cout << command << '\n'; };
+    player.enterLevel(guide.level);
   } else {
+    player.enterLevel(guide.level);
     fs::create_directories(folder);
     album.emplace(folder, player.rig().stage());
     player.onPause = [&](std::string_view after) { album->add(player.page() + "-" + std::string(after)); };
