@@ -55,6 +55,11 @@ inline Effect hideBackButton() {
   return [](Room& room) { room.backButton().setVisible(false); };
 }
 
+// The way out has begun: the options panel can no longer interrupt it.
+inline Effect hideOptions() {
+  return [](Room& room) { room.shell().options().setVisible(false); };
+}
+
 inline Effect interstitial() {
   return [](Room& room) { room.shell().interAdFun(); };
 }

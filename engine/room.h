@@ -55,6 +55,9 @@ class Room : public PagedLevel, public WidgetHost {
   int& counter(Counter which) override { return counters_.at(which); }
   std::span<const int> orderClue() const override { return clarray; }
   void clearGlows() override { strip.fillnull(); }
+  void revealPage(const std::string& label) override {
+    label == this->label() ? showAfresh() : gotoAndStop(label);
+  }
 
  protected:
   // The item's icon opens this examine panel.

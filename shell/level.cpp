@@ -5,6 +5,7 @@ namespace parlow {
 void Level::finish(double ms) {
   if (std::exchange(finished_, true)) return;
   shell().options().setVisible(false);
+  shell().show("finaleCover");  // the room, its strip and its controls are done with
   shell().scoreFunc(number_);
   shell().incFunc();
   if (ms == 0) return tweeningFunc();

@@ -11,7 +11,8 @@ class Level : public Clip {
 
   Mainclass& shell() const { return Mainclass::of(*this); }
 
-  // Scores and saves the level, once, and hands back after `ms`.
+  // Scores and saves the level, once, and hands back after `ms`. Until then nothing on the level screen
+  // takes a tap.
   void finish(double ms);
 
  protected:

@@ -28,6 +28,8 @@ class WidgetHost {
   virtual void armPickUp(Clip& pickUp) = 0;
   virtual void showIcon(int item) = 0;
   virtual void clearGlows() = 0;
+  // Shows the page with what has changed on it, also if it is showing already.
+  virtual void revealPage(const std::string& label) = 0;
 
  protected:
   ~WidgetHost() = default;

@@ -51,7 +51,8 @@ void Widget::markPicked(const Clip& part, bool picked) {
 }
 
 void Widget::succeed(bool withAd) {
-  if (contract_.delay > 0) delayOnStage(contract_.delay, [this] { report(); });
+  // A delay of the level's scope, which the widget's own leaving does not end.
+  if (contract_.delay > 0) delay(contract_.delay, [this] { report(); });
   if (withAd) Mainclass::of(*this).interAdFun();
   if (contract_.delay == 0) report();
 }
@@ -60,8 +61,13 @@ void Widget::report() {
   if (contract_.done) host().flag(*contract_.done) = true;
   if (contract_.release != 0) host().runRelease(contract_.release);
   const Return& to = contract_.to;
+  if (to.whose == Return::widget && !onStage()) return;  // made anew, it shows its solved frame by the flag
   Clip& owner = to.whose == Return::level ? level() : *this;
-  (to.clip.empty() ? owner : owner.child(to.clip)).gotoAndStop(to.frame);
+  if (to.clip.empty() && !onStage()) return host().revealPage(to.frame);  // the player may be there already
+  if (to.clip.empty()) return owner.gotoAndStop(to.frame);
+  // A clip of a page that the player has left is made anew from the flags when the page shows again.
+  Clip* clip = onStage() ? &owner.child(to.clip) : owner.find(to.clip);
+  if (clip != nullptr) clip->gotoAndStop(to.frame);
 }
 
 }  // namespace parlow

@@ -37,8 +37,8 @@ class Widget : public Clip {
   // Shows or hides the part's child `picked`, if its picture has one: the first tap of a pair.
   static void markPicked(const Clip& part, bool picked);
 
-  // The winning tap: an interstitial, and after the contract's delay the report. A widget that has left
-  // the stage by then reports nothing.
+  // The winning tap: an interstitial, and after the contract's delay the report. A win always counts: the
+  // report comes even if the player has left the widget by then, unless the level itself has gone.
   void succeed(bool withAd = true);
   // Done flag, release, return.
   void report();

@@ -110,9 +110,30 @@ void Clip::jump(int frame, bool playOn) {
   frame_ = frame;
   const int thisJump = ++jumps_;
   layOut();
+  runFrame(thisJump);
+}
+
+void Clip::runFrame(int thisJump) {
   if (!started_) return;  // start() will run the script of whatever frame it finds
   startChildren();
   if (jumps_ == thisJump) enterFrame();
+}
+
+void Clip::showAfresh() {
+  const int thisJump = ++jumps_;
+  const auto standsHereAlone = [this](const Placement& placement) {
+    for (int frame = 1; frame <= length(); ++frame) {
+      if (frame != frame_ && placement.standsOn(frame)) return false;
+    }
+    return true;
+  };
+  std::erase_if(layers_, [&](const Layer& layer) {
+    if (!layer.clip || layer.placement == nullptr || !standsHereAlone(*layer.placement)) return false;
+    layer.clip->leaveStage();
+    return true;
+  });
+  layOut();  // makes them again, in their places
+  runFrame(thisJump);
 }
 
 void Clip::advance() {

@@ -124,6 +124,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void gotoAndStop(int frame) { jump(frame, false); }
   void gotoAndStop(std::string_view label);
   void gotoAndPlay(int frame) { jump(frame, true); }
+  // Shows the frame already shown as if arriving from another: what stands on it alone is made anew, and
+  // its scripts run.
+  void showAfresh();
   void nextFrame() { gotoAndStop(std::min(frame_ + 1, length())); }
   // One frame on, and from the last back to the first.
   void turn() { gotoAndStop(frame_ % length() + 1); }
@@ -232,6 +235,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Schedule;
 
   void jump(int frame, bool playOn);
+  void runFrame(int thisJump);
   void advance();
   void setPlaying(bool playing);
   void layOut();

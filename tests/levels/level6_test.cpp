@@ -175,7 +175,7 @@ class Level6Maze : public Level6 {
   }
 };
 
-TEST_F(Level6Maze, LeavingGivesTheElephantBackEvenJustAfterTheWinningStep) {
+TEST_F(Level6Maze, LeavingGivesTheElephantBackButAWinJustBeforeLeavingCounts) {
   readPoster(player);
   openMaze();
   EXPECT_FALSE(player.sees("stobj7"));
@@ -186,8 +186,10 @@ TEST_F(Level6Maze, LeavingGivesTheElephantBackEvenJustAfterTheWinningStep) {
   openMaze();
   tapCells({8, 9});
   player.back();
-  EXPECT_FALSE(room().open[4]);
-  EXPECT_TRUE(player.sees("stobj7"));
+  EXPECT_TRUE(room().open[4]);
+  EXPECT_FALSE(player.holds(7));
+  player.expectPage("zoom16");
+  EXPECT_TRUE(player.canTap("thing9"));
 }
 
 TEST_F(Level6Maze, AWrongStepClosesItAndTheNextStartsAfresh) {

@@ -27,6 +27,7 @@ struct HostLevel : Level, WidgetHost {
   void armPickUp(Clip& pickUp) override { calls.push_back("arm " + pickUp.name()); }
   void showIcon(int item) override { calls.push_back(numbered("icon ", item)); }
   void clearGlows() override {}
+  void revealPage(const std::string& label) override { gotoAndStop(label); }
 
   std::map<std::pair<Flag::Family, int>, bool> flags;
   std::map<Counter, int> counters;
@@ -110,15 +111,19 @@ TEST_F(Widgets, ADialArmsLateForgetsAnAnswerGivenTooEarlyAndReportsAfterItsDelay
   EXPECT_EQ(level->label(), "zoom4");
 }
 
-TEST_F(Widgets, AWidgetLeftDuringItsDelayReportsNothing) {
+TEST_F(Widgets, AWinCountsThoughTheWidgetIsLeftDuringItsDelay) {
   show("pppz5", parts("s", 3, 3), "zoom4");
   flag(Flag::gap, 6) = true;
   wait(100);
   tap("s", {1, 1, 2});
   level->gotoAndStop(3);
-  wait(1000);
+  wait(99);
   EXPECT_FALSE(flag(Flag::open, 5));
-  EXPECT_EQ(level->frame(), 3);
+  wait(1);
+  EXPECT_TRUE(flag(Flag::open, 5));
+  EXPECT_THAT(level->calls, ElementsAre("release 5"));
+  EXPECT_EQ(level->label(), "zoom4");  // from the page the player went to
+  EXPECT_THAT(rig->takeEvents(), ElementsAre("interstitial load"));
 }
 
 TEST_F(Widgets, GuardsChoicesOfPreconditionAndShortOrderClues) {
