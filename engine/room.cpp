@@ -119,6 +119,7 @@ void Room::openPanel(const Panel& panel) {
   examined_ = &panel;
   coverPage(true);
   strip.examine(panel.item);
+  strip.checkArrows();
   if (!panelStyle_.keepsSelection) dropSelection();
 
   Clip& card = clipOf(panel, "panel", *this);
@@ -133,7 +134,7 @@ void Room::closePanel(const Panel& panel) {
   examined_ = nullptr;
   coverPage(false);
   if (!panelStyle_.keepsSelection) dropSelection();
-  if (dummy == 0 || dummy == panel.item) strip.fillnull();
+  strip.fillnull();  // also the glow of an item selected while the panel was open
   strip.showIcon(panel.item);
   if (panel.closing) panel.closing();
   if (panel.spentWhen && panel.spentWhen()) {

@@ -53,6 +53,9 @@ class Strip {
   // Hides the icon while its item is examined, until showIcon. Its slot shows a magnifying glass.
   void examine(int item);
 
+  // Enables the next arrow by what the following page holds, and dims it if it has nothing.
+  void checkArrows() const { checkout(); }
+
   // Makes the item's icon and slot glow, and no others.
   void glow(int item);
   void fillnull() { glow(0); }

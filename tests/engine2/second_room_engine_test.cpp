@@ -56,6 +56,7 @@ TEST_F(SecondEngine, AnotherIconIsOnlySelectedWhileAPanelIsOpen) {
   EXPECT_EQ(room().examined(), 3);
   player.closePanel();
   EXPECT_EQ(room().selection(), 12);
+  EXPECT_FALSE(room().strip.icon(12).glow() || room().strip.slot(room().strip.refid(12)).glow());
 }
 
 TEST_F(SecondEngine, AContainerIsConsumedAtTheCloseAfterItWasEmptied) {
