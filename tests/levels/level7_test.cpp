@@ -261,6 +261,28 @@ TEST_F(Level7, MissedFruitFallsAgainAndCatchesAreKeptAcrossVisits) {
   player.tap("thing7");
 }
 
+// A child who sees the fruit in the basket takes it as caught, and may move the basket on at once.
+TEST_F(Level7, AFruitIsNeverShownInTheBasketBeforeItCounts) {
+  winDragonGame();
+  player.tap({"hit6", "ccc7"});
+  const Clip& basket = room().child("puzz.puz.box");
+  for (int lane = 1; lane <= 4; ++lane) {
+    SCOPED_TRACE(lane);
+    press(basket.frame() < lane ? "s1" : "s2", std::abs(lane - basket.frame()));
+    const Clip& fruit = room().child(numbered("puzz.puz.c", lane + 4));
+    for (int frames = 0; !room().open[20 + lane]; ++frames) {
+      ASSERT_LT(frames, 200) << "the fruit is never caught";
+      if (fruit.bounds().overlaps(basket.bounds())) {
+        press(lane < 4 ? "s1" : "s2", 1);
+        player.wait(kFrameMs);
+        EXPECT_TRUE(room().open[20 + lane]) << "shown in the basket, and not caught";
+        break;
+      }
+      player.wait(kFrameMs);
+    }
+  }
+}
+
 TEST_F(Level7, AMissedFruitBumpsOntoTheGroundAndACaughtOneDoesNot) {
   const auto bump = [&](int fruit) -> Clip& { return room().child(numbered("puzz.puz.c", fruit) + ".bump"); };
   const auto bumping = [&] {
