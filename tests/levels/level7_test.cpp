@@ -69,11 +69,11 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   player.expectPage("zoom1");  // the jump of the page that was left does not come after
   EXPECT_TRUE(player.canTap("thing10"));
   player.tap({"back_btn", "hit10"});
-  EXPECT_TRUE(player.sees("thing10"));
-  EXPECT_TRUE(player.canTap("thing10"));  // where the bee has flown, the piece can be taken too
-  player.tap("thing10");
+  EXPECT_TRUE(player.sees("been.thing10"));
+  EXPECT_FALSE(player.canTap("thing10"));  // the hive's page only shows where the bee has flown
+  player.tap({"back_btn", "hit1", "thing10"});
   EXPECT_TRUE(player.holds(10));
-  player.tap({"back_btn", "hit1"});
+  player.tap({"back_btn", "hit10"});
   EXPECT_FALSE(player.sees("thing10"));
 }
 
@@ -259,6 +259,28 @@ TEST_F(Level7, MissedFruitFallsAgainAndCatchesAreKeptAcrossVisits) {
   EXPECT_EQ(interstitials(), 0);
   EXPECT_FALSE(player.canTap("ccc7"));
   player.tap("thing7");
+}
+
+// A child who sees the fruit in the basket takes it as caught, and may move the basket on at once.
+TEST_F(Level7, AFruitIsNeverShownInTheBasketBeforeItCounts) {
+  winDragonGame();
+  player.tap({"hit6", "ccc7"});
+  const Clip& basket = room().child("puzz.puz.box");
+  for (int lane = 1; lane <= 4; ++lane) {
+    SCOPED_TRACE(lane);
+    press(basket.frame() < lane ? "s1" : "s2", std::abs(lane - basket.frame()));
+    const Clip& fruit = room().child(numbered("puzz.puz.c", lane + 4));
+    for (int frames = 0; !room().open[20 + lane]; ++frames) {
+      ASSERT_LT(frames, 200) << "the fruit is never caught";
+      if (fruit.bounds().overlaps(basket.bounds())) {
+        press(lane < 4 ? "s1" : "s2", 1);
+        player.wait(kFrameMs);
+        EXPECT_TRUE(room().open[20 + lane]) << "shown in the basket, and not caught";
+        break;
+      }
+      player.wait(kFrameMs);
+    }
+  }
 }
 
 TEST_F(Level7, AMissedFruitBumpsOntoTheGroundAndACaughtOneDoesNot) {
