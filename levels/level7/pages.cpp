@@ -58,11 +58,8 @@ void level7::restoreRoom() {
   if (open[1]) show("drow", 2);
   if (open[2]) show("box", 2);
   if (use[2]) show("vvi", 7);
-  // The bee has left the hive for the big bud, whose twin on the hive's page takes no taps.
-  if (use[3]) {
-    show("hive", 12);
-    show(label() == "zoom22" ? "been" : "bee", 12);
-  }
+  if (use[3]) show("been", 12);
+  if (use[3]) show("bee", 12);
   showLatest(child("sw"), {{use[1], 2}, {open[3], 3}});
   showLatest(child("fire"), {{open[5], 2}, {gap[21], 5}});
   child("powerOff").setVisible(!gap[15]);

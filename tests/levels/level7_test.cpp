@@ -69,11 +69,11 @@ TEST_F(Level7, TheBeeCannotBeLeftInFlightAndThenOpensTheBud) {
   player.expectPage("zoom1");  // the jump of the page that was left does not come after
   EXPECT_TRUE(player.canTap("thing10"));
   player.tap({"back_btn", "hit10"});
-  EXPECT_TRUE(player.sees("been.thing10"));
-  EXPECT_FALSE(player.canTap("thing10"));  // the hive's page only shows where the bee has flown
-  player.tap({"back_btn", "hit1", "thing10"});
+  EXPECT_TRUE(player.sees("thing10"));
+  EXPECT_TRUE(player.canTap("thing10"));  // where the bee has flown, the piece can be taken too
+  player.tap("thing10");
   EXPECT_TRUE(player.holds(10));
-  player.tap({"back_btn", "hit10"});
+  player.tap({"back_btn", "hit1"});
   EXPECT_FALSE(player.sees("thing10"));
 }
 
