@@ -251,6 +251,20 @@ TEST_F(Level1, TheGuitarRemembersAWrongKeyUntilItsResetAndTurnsOnlyWithoutItsSta
   EXPECT_TRUE(player.canTap("backhit"));
 }
 
+TEST_F(Level1, TheGuitarsTurnSignShowsOnceItsStarIsTakenAndATapOnItTurnsTheGuitar) {
+  player.tap({"nxtbuton", "chat_mc", "backbuton", "prevbuton", "hit4", "hitar_hit"});
+  tapDigits(player, "kbut", "3214");
+  player.wait(200);
+  player.expectPage("page12");
+  EXPECT_FALSE(player.sees("turnSign"));
+  player.tap("star3");
+  ASSERT_TRUE(player.sees("turnSign"));
+  const Box sign = child("kit_mc.turnSign").bounds();
+  EXPECT_GE(std::min(sign.width, sign.height), 64);
+  player.tapAt(sign.centre());
+  EXPECT_EQ(child("kit_mc").frame(), 3);
+}
+
 TEST_F(Level1, TheMusicBoxIsShutteredUntilItsBatteriesAreFoundAndWakesWithTheLast) {
   playUpTo(player, fetchBatteries);
   player.tap({"nxtbuton", "music_mc", "musichit"});
