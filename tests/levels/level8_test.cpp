@@ -114,10 +114,18 @@ TEST_F(Level8, TheTugboatKeepsItsPartsAndHoistsItsFlagsThoughClosedAtOnce) {
   EXPECT_EQ(interstitials(), 1);
 }
 
-TEST_F(Level8, TheWinchAlsoWorksOnThePageOfTheDoor) {
-  playThrough(player, clearWinch);
+// The door's close-up shows the winch large, with the wheel's hollow and the rope up to the latch, so it
+// works there as in the room view; until the camper has gone it stands hidden behind it on both pages.
+TEST_F(Level8, TheWinchWorksOnThePageOfTheDoorOnceTheCamperHasGone) {
+  playThrough(player, fetchKey);
+  player.tap("hit7");
+  player.select(15);
+  EXPECT_FALSE(player.canTap("hitstobj10"));
+  player.tap("back_btn");
+  clearWinch(player);
   player.tap("hit7");
   player.use(15, "hitstobj10");
+  EXPECT_FALSE(player.holds(15));
   player.tapAtOnce("ee");
   player.wait(1700);
   EXPECT_EQ(frameOf("w1.w2"), 1);
