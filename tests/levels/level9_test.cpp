@@ -135,6 +135,24 @@ TEST_F(Level9, TheStoryBookReopensOnItsFirstPages) {
   EXPECT_TRUE(player.canTap("bk1"));
 }
 
+TEST_F(Level9, TheCanInHandTakesTheMoonflowerFromTheTableAndWatersItInItsPanel) {
+  fetchStoryBook(player);
+  player.select(2);
+  player.tap({"bk", "close2", "hit9", "ccc4"});
+  player.turnDials("s", {8, 19, 21, 22, 6, 21, 21, 22, 5});
+  player.tap({"back_btn", "hit8", "thing4", "back_btn"});
+  player.select(4);
+  player.tap({"hit9", "thing3"});
+  EXPECT_TRUE(player.holds(3) && player.holds(4));
+  EXPECT_EQ(room().selection(), 4);
+  EXPECT_EQ(room().child("panel3.obj3").frame(), 1);
+
+  player.select(3);
+  player.use(4, "hitstobj1");
+  EXPECT_GT(room().child("panel3.obj3").frame(), 1);  // the can pours
+  EXPECT_FALSE(player.holds(4));
+}
+
 TEST_F(Level9, TheMoonflowerGrowsOnInAClosedPanelAndKeepsTheScrollUntilItIsTaken) {
   fetchMoonflower(player);
   player.tap({"hit8", "thing4"});
