@@ -197,6 +197,30 @@ TEST_F(Level3, TheWagonsOpenOnlyAfterTheChartWasSeen) {
   EXPECT_TRUE(player.holds(23));
 }
 
+// A fingertip centred anywhere on the pull ring or a magnifier lands. The ring is gone once the chart was seen,
+// so each touch is a new play.
+TEST_F(Level3, AFingertipOnThePullRingOrAWagonsMagnifierLooksCloser) {
+  const struct {
+    const char *from, *holder, *drawing, *to;
+  } looks[] = {{nullptr, "chart", "ring", "z9"},
+               {"hit9", "trn1", "magnifier", "z11"},
+               {"hit9", "trn2", "magnifier", "z12"},
+               {"hit9", "trn3", "magnifier", "z13"}};
+  constexpr double kReach = 32;  // half a fingertip's square
+  for (const auto& look : looks) {
+    for (const Point corner : {Point{-1, -1}, Point{1, -1}, Point{-1, 1}, Point{1, 1}}) {
+      Player fresh;
+      fresh.enterLevel(3);
+      if (look.from != nullptr) fresh.tap(look.from);
+      const Box drawing = fresh.level<Room>().child(look.holder).child(look.drawing).bounds();
+      fresh.tapAt({drawing.x + drawing.width / 2 + corner.x * kReach,
+                   drawing.y + drawing.height / 2 + corner.y * kReach});
+      fresh.wait(Player::kPaceMs);
+      EXPECT_EQ(fresh.page(), look.to) << look.holder << " at " << corner.x << ", " << corner.y;
+    }
+  }
+}
+
 TEST_F(Level3, TheNinthMarkCountsThoughTheBoardIsLeftAtOnce) {
   fetchChalks(player);
   player.tap({"hit11", "pz_hit3"});
