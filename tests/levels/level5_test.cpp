@@ -210,6 +210,23 @@ TEST_F(Level5, TheLunchBoxShowsAStrawberryLeftInItsWrapperAsMissing) {
   EXPECT_TRUE(player.sees("missing2") && player.sees("missing3"));
 }
 
+// A tag hangs by each rosette still to be earned and never shows the treat that will earn it, so the
+// doughnut's face cannot be learnt before the doughnut is found.
+TEST_F(Level5, TheLunchBoxTagsTheRosettesStillToComeAndStaysShutUntilTheLastTreat) {
+  fetchCandies(player);
+  player.select(14);
+  player.tap({"s_hit2", "s_hit3", "s_hit1", "shr_hit", "stobj22", "close10"});  // the strawberry first
+  fetch(player, 13, 11);                                                        // the cupcake second
+  fetch(player, 9, 19);
+  player.select(19);
+  player.tap("bs_hit");
+  EXPECT_FALSE(player.sees("missing1") || player.sees("missing2"));
+  EXPECT_TRUE(player.sees("missing3"));
+  player.turnDials("r", {3, 1, 2});  // the order that will be right, the doughnut still unfound
+  EXPECT_FALSE(player.sees("hand2"));
+  EXPECT_TRUE(player.sees("missing3"));
+}
+
 TEST_F(Level5, ThePaperAndTheTillCanBeOpenedAgain) {
   fetchHeartKey();
   buyPaper(player);
