@@ -99,6 +99,26 @@ TEST_F(Level5, ATinShowsMovementThatIsNoShakeWithoutMovingOn) {
   EXPECT_EQ(tin.frame(), 2);
 }
 
+TEST_F(Level5, ATinJoltsAtEveryStepUntilItIsEmptied) {
+  fetchTins(player);
+  player.select(6);
+  player.tap("hts1");
+  Clip& tin = room().child("panel5.obj6");
+  for (int frame = 3; frame <= 6; ++frame) {
+    player.wait(1000);
+    EXPECT_FALSE(tin.child("can").playing());
+    if (frame % 2 == 0) {
+      player.tapAtOnce("hts1");
+    } else {
+      shake(1);
+    }
+    EXPECT_EQ(tin.frame(), frame);
+    EXPECT_TRUE(tin.child("can").playing()) << "no jolt on reaching frame " << frame;
+  }
+  shake(1);
+  EXPECT_EQ(tin.frame(), 7);
+}
+
 TEST_F(Level5, AnEmptiedTinShowsWhichTinsAreStillShut) {
   fetchTins(player);
   const auto shelf = [&](std::string_view content) {
