@@ -47,8 +47,9 @@ void level5::recordOrder(int item) {
   for (const Treat& treat : kTreats) {
     if (treat.item != item) continue;
     clarray.push_back(treat.face);
-    hide(numbered("panel14.missing", treat.face));  // its tag on the lunch box
-    strip.icon(item).setText(treat.field, std::to_string(clarray.size()));
+    const int rank = static_cast<int>(clarray.size());
+    hide(numbered("panel14.missing", rank));  // the tag by that rosette on the lunch box
+    strip.icon(item).setText(treat.field, std::to_string(rank));
   }
 }
 

@@ -99,6 +99,26 @@ TEST_F(Level5, ATinShowsMovementThatIsNoShakeWithoutMovingOn) {
   EXPECT_EQ(tin.frame(), 2);
 }
 
+TEST_F(Level5, ATinJoltsAtEveryStepUntilItIsEmptied) {
+  fetchTins(player);
+  player.select(6);
+  player.tap("hts1");
+  Clip& tin = room().child("panel5.obj6");
+  for (int frame = 3; frame <= 6; ++frame) {
+    player.wait(1000);
+    EXPECT_FALSE(tin.child("can").playing());
+    if (frame % 2 == 0) {
+      player.tapAtOnce("hts1");
+    } else {
+      shake(1);
+    }
+    EXPECT_EQ(tin.frame(), frame);
+    EXPECT_TRUE(tin.child("can").playing()) << "no jolt on reaching frame " << frame;
+  }
+  shake(1);
+  EXPECT_EQ(tin.frame(), 7);
+}
+
 TEST_F(Level5, AnEmptiedTinShowsWhichTinsAreStillShut) {
   fetchTins(player);
   const auto shelf = [&](std::string_view content) {
@@ -208,6 +228,23 @@ TEST_F(Level5, TheLunchBoxShowsAStrawberryLeftInItsWrapperAsMissing) {
   player.tap("bs_hit");
   EXPECT_FALSE(player.sees("missing1"));
   EXPECT_TRUE(player.sees("missing2") && player.sees("missing3"));
+}
+
+// A tag hangs by each rosette still to be earned and never shows the treat that will earn it, so the
+// doughnut's face cannot be learnt before the doughnut is found.
+TEST_F(Level5, TheLunchBoxTagsTheRosettesStillToComeAndStaysShutUntilTheLastTreat) {
+  fetchCandies(player);
+  player.select(14);
+  player.tap({"s_hit2", "s_hit3", "s_hit1", "shr_hit", "stobj22", "close10"});  // the strawberry first
+  fetch(player, 13, 11);                                                        // the cupcake second
+  fetch(player, 9, 19);
+  player.select(19);
+  player.tap("bs_hit");
+  EXPECT_FALSE(player.sees("missing1") || player.sees("missing2"));
+  EXPECT_TRUE(player.sees("missing3"));
+  player.turnDials("r", {3, 1, 2});  // the order that will be right, the doughnut still unfound
+  EXPECT_FALSE(player.sees("hand2"));
+  EXPECT_TRUE(player.sees("missing3"));
 }
 
 TEST_F(Level5, ThePaperAndTheTillCanBeOpenedAgain) {
