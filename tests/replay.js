@@ -4,10 +4,13 @@ import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-export const BUILD = fileURLToPath(new URL("../build", import.meta.url));
+export const ROOT = fileURLToPath(new URL("..", import.meta.url));
+export const BUILD = join(ROOT, "build");
 
 export const TO_TITLE = ["wait 5200"];
 export const PLAY = ["tap 550 490", "wait 600"];
+// On the title: the language list, and French.
+export const FRENCH = ["tap 900 50", "wait 200", "tap 580 197", "wait 200"];
 
 // From the level select screen's first page.
 export function enter(level) {
@@ -28,5 +31,5 @@ export function tapsAfter(before, names) {
 
 // The driver's commands that play a room from its first page.
 export function walkthrough(level) {
-  return execFileSync(join(BUILD, "walk"), [String(level)], { encoding: "utf8" }).trim().split("\n");
+  return execFileSync(join(BUILD, "walk"), [String(level), "--in-room"], { encoding: "utf8" }).trim().split("\n");
 }

@@ -1,4 +1,5 @@
-// node tools/serve.js FOLDER [PORT]: serves a folder on the loopback address.
+// node tools/serve.js FOLDER [PORT]: serves a folder on the loopback address. Every answer is to be checked
+// again before it is used, so that a new build is seen at the next reload.
 
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -9,6 +10,8 @@ const TYPES = {
   ".css": "text/css",
   ".html": "text/html",
   ".js": "text/javascript",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
   ".svg": "image/svg+xml",
   ".wasm": "application/wasm",
   ".woff2": "font/woff2",
@@ -22,7 +25,8 @@ export async function serve(folder, port) {
       const path = posix.normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
       const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "application/octet-stream" }).end(body);
+      const type = TYPES[extname(file)] ?? "application/octet-stream";
+      response.writeHead(200, { "content-type": type, "cache-control": "no-cache" }).end(body);
     } catch {
       response.writeHead(404).end();
     }

@@ -3,8 +3,8 @@
 readonly GAME_PACKAGES=(ca-certificates g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev librsvg2-dev
   libcairo2-dev libpango1.0-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev
   fonts-sil-andika fonts-noto-core fonts-noto-cjk)
-readonly WEB_PACKAGES=(emscripten)
-readonly TEST_PACKAGES=(clang-format xvfb xauth xdotool chromium)
+readonly WEB_PACKAGES=(emscripten librsvg2-bin)
+readonly TEST_PACKAGES=(clang-format xvfb xauth xdotool chromium firefox-esr webkit2gtk-driver)
 
 install_packages() {
   local missing=() package sudo=()

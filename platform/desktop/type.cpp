@@ -2,6 +2,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <array>
+
+#include "platform/stage/text.h"
+
 namespace parlow {
 namespace {
 
@@ -32,6 +36,26 @@ Layout layOut(const std::string& text) {
   return layout;
 }
 
+// The width of a line at the format's size.
+double widthOf(const Layout& layout, const TextFormat& format) {
+  int units = 0;
+  pango_layout_get_size(layout.get(), &units, nullptr);
+  return pango_units_to_double(units) * format.size / kShapingSize;
+}
+
+// One line at `share` of the format's size, its middle `down` below where a line of full size has it.
+void addLine(cairo_t* canvas, const Layout& layout, const TextFormat& format, double share, double down) {
+  const double scale = share * format.size / kShapingSize;
+  cairo_save(canvas);
+  // A shrunk text keeps the height of its middle, not its baseline.
+  cairo_translate(canvas, format.left(widthOf(layout, format) * share),
+                  (share - 1) * format.size * 0.3 + down);
+  cairo_scale(canvas, scale, scale);
+  cairo_move_to(canvas, 0, 0);
+  pango_cairo_layout_line_path(canvas, pango_layout_get_line_readonly(layout.get(), 0));
+  cairo_restore(canvas);
+}
+
 }  // namespace
 
 bool Type::installed() {
@@ -40,20 +64,20 @@ bool Type::installed() {
 
 double Type::addPath(cairo_t* canvas, const std::string& text, const TextFormat& format) {
   const Layout layout = layOut(text);
-  int units = 0;
-  pango_layout_get_size(layout.get(), &units, nullptr);
-  const double natural = pango_units_to_double(units) * format.size / kShapingSize;
-  const double shrink = format.maxWidth > 0 && natural > format.maxWidth ? format.maxWidth / natural : 1;
-  const double scale = shrink * format.size / kShapingSize;
-
-  cairo_save(canvas);
-  // A shrunk text keeps the height of its middle, not its baseline.
-  cairo_translate(canvas, format.left(natural * shrink), (shrink - 1) * format.size * 0.3);
-  cairo_scale(canvas, scale, scale);
-  cairo_move_to(canvas, 0, 0);
-  pango_cairo_layout_line_path(canvas, pango_layout_get_line_readonly(layout.get(), 0));
-  cairo_restore(canvas);
-  return natural * shrink;
+  const double natural = widthOf(layout, format);
+  const double fit = format.maxWidth > 0 && natural > format.maxWidth ? format.maxWidth / natural : 1;
+  const std::optional<size_t> at = fit < kLeastShare ? lineBreak(text) : std::nullopt;
+  if (!at) {
+    addLine(canvas, layout, format, fit, 0);
+    return natural * fit;
+  }
+  const std::array lines = {layOut(text.substr(0, *at)), layOut(text.substr(*at + 1))};
+  const double widest = std::max(widthOf(lines[0], format), widthOf(lines[1], format));
+  const double share = std::min(kTwoLineShare, format.maxWidth / widest);
+  const double gap = 0.55 * share * format.size;  // from the middle of the two to each
+  addLine(canvas, lines[0], format, share, -gap);
+  addLine(canvas, lines[1], format, share, gap);
+  return widest * share;
 }
 
 int Type::missingGlyphs(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "platform/stage/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,22 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
   pieces.push_back(text);
   return pieces;
+}
+
+std::optional<size_t> lineBreak(std::string_view text) {
+  const auto isLead = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+  const auto characters = std::count_if(text.begin(), text.end(), isLead);
+  std::optional<size_t> best;
+  long bestDistance = 0;
+  long before = 0;  // characters before this byte
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == ' ' && at > 0 && at + 1 < text.size()) {
+      const long distance = std::abs(2 * before + 1 - static_cast<long>(characters));
+      if (!best || distance < bestDistance) best = at, bestDistance = distance;
+    }
+    if (isLead(text[at])) ++before;
+  }
+  return best;
 }
 
 std::string_view trimmed(std::string_view text) {

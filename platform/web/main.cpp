@@ -71,6 +71,9 @@ class Browser : public Host, private Storage {
 
 std::optional<Browser> browser;
 
+// The last per cent waits until the rest has proved whole.
+constexpr double kUntilWhole = 0.99;
+
 const char* answer(std::string text) {
   static std::string kept;
   kept = std::move(text);
@@ -81,23 +84,23 @@ const char* answer(std::string text) {
 
 extern "C" {
 
-// Answers what is wrong, or the empty text.
+// Answers what is wrong, or the empty text. `progress` is the share of the site's start already received.
 EMSCRIPTEN_KEEPALIVE const char* web_start(const char* first, size_t size, const char* configuration,
-                                           unsigned seed) {
+                                           unsigned seed, double progress) {
   Result<Package> package = Package::read({first, size});
   if (!package) return answer("first.pack: " + package.problem());
   Result<Config> config = Config::parse(configuration);
   if (!config) return answer("parlow.conf: " + config.problem());
   browser.emplace(std::move(*package));
   browser->stage.emplace(browser->package, gameClasses(*config), *browser, seed);
-  browser->stage->setLoadProgress(0);
+  browser->stage->setLoadProgress(std::min(progress, kUntilWhole));
   browser->stage->start(kRootClass);
   return answer("");
 }
 
-// The last per cent waits until the rest has proved whole.
-EMSCRIPTEN_KEEPALIVE void web_progress(double bytes) {
-  browser->stage->setLoadProgress(std::min(bytes / Instalments::restSize(browser->package), 0.99));
+// The share of the site's start received: the code, both instalments, the type and the workers.
+EMSCRIPTEN_KEEPALIVE void web_progress(double fraction) {
+  browser->stage->setLoadProgress(std::min(fraction, kUntilWhole));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_complete(const char* rest, size_t size) {
@@ -133,6 +136,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene(int width, int height) {
   const Scene before = std::exchange(browser->scene, compose(*browser->stage, screen));
   const Box changed = resized ? screen.box() : damage(before, browser->scene);
   return answer(changed.empty() ? "" : toJson(browser->scene, changed));
+}
+
+// The per cent that the preloader's train shows, or 100 once the preloader has gone.
+EMSCRIPTEN_KEEPALIVE int web_shown_progress() {
+  const Clip& root = browser->stage->root();
+  const Clip* train = root.frame() <= 2 ? root.find("_mc") : nullptr;
+  return train != nullptr ? train->frame() : 100;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_rasters_ahead() {

@@ -36,15 +36,15 @@ export class Lab {
     this.server.close();
   }
 
-  // `prepare(page)` runs before the game is loaded.
-  async phone(prepare = () => {}) {
+  // `prepare(page)` runs before the game is loaded, from the lab's site or another.
+  async phone(prepare = () => {}, address = this.address) {
     const context = await this.browser.newContext({ viewport: SCREEN, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const page = await context.newPage();
     const phone = Object.assign(new Phone(), { page, complaints: [], cdp: await context.newCDPSession(page) });
     page.on("console", message => ["error", "warning"].includes(message.type()) && phone.complaints.push(message.text()));
     page.on("pageerror", error => phone.complaints.push(error.message));
     page.on("request", request => {
-      if (!request.url().replace(/^blob:/, "").startsWith(this.address)) phone.complaints.push(`asked for ${request.url()}`);
+      if (!request.url().replace(/^blob:/, "").startsWith(address)) phone.complaints.push(`asked for ${request.url()}`);
     });
     for (const type of ["accelerometer", "linear-acceleration", "gyroscope"]) {
       await phone.cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type });
@@ -53,7 +53,7 @@ export class Lab {
     }
     await phone.tilt(0, 0, 1);
     await prepare(page);
-    await page.goto(this.address);
+    await page.goto(address);
     return phone;
   }
 
@@ -80,7 +80,15 @@ export class Lab {
   }
 }
 
+// What a browser that keeps no site for good says, which is no fault of the game's.
+export const UNKEPT = "the browser may clear the saved progress: it did not agree to keep it";
+
 class Phone {
+  // What the page complained of, but for the above.
+  troubles() {
+    return this.complaints.filter(line => line !== UNKEPT);
+  }
+
   touch(type, x, y) {
     const touchPoints = x === undefined ? [] : [{ x: (x * SCREEN.width) / 1100, y: (y * SCREEN.height) / 640 }];
     return this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });

@@ -1,13 +1,16 @@
 // The site in a touch phone. Screenshots, and the desktop's beside them, are left in build/shots/.
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { serve } from "../../tools/serve.js";
 import { after, before, test } from "node:test";
-import { BUILD, enter, PLAY, tapsAfter, TO_TITLE, walkthrough } from "../replay.js";
+import { setTimeout as sleep } from "node:timers/promises";
+import { BUILD, enter, FRENCH, PLAY, ROOT, tapsAfter, TO_TITLE, walkthrough } from "../replay.js";
 import { desktopShot, Lab } from "./phone.js";
 
-const FRENCH = ["tap 900 50", "wait 200", "tap 580 197", "wait 200"];
 
 let lab;
 before(async () => (lab = await Lab.open()));
@@ -46,7 +49,7 @@ test("a language is picked, level 2 is played, both are kept, and back leads out
   await shows(phone, "exit", [...TO_TITLE, ...FRENCH, ...PLAY, "back"]);
   await phone.play(["tap 366 418"]);
   await phone.page.waitForSelector("#goodbye.shown");
-  assert.deepEqual(phone.complaints, []);
+  assert.deepEqual(phone.troubles(), []);
   await phone.page.close();
 });
 
@@ -63,7 +66,7 @@ test("tilting the phone tips the mitten of level 4 over", async () => {
   await shows(phone, "level", upright);
   await phone.play(["accel 0.8 0.1 0.6"]);
   await shows(phone, "tilted", tipped);
-  assert.deepEqual(phone.complaints, []);
+  assert.deepEqual(phone.troubles(), []);
   await phone.page.close();
 });
 
@@ -102,7 +105,11 @@ test("the preloader waits for the download, and an upright phone is asked to tur
   const held = new Promise(resolve => (release = resolve));
   const phone = await lab.phone(page => page.route("**/rest.pack", route => held.then(() => route.continue())));
   await phone.play(TO_TITLE);
-  await shows(phone, "waiting", []);
+  // The train stands where the share of the start received puts it, in the game's own picture.
+  const { percent, byGame } = await phone.page.evaluate(() => preloader.shown());
+  const share = await phone.page.evaluate(() => Math.round(preloader.fraction() * 100));
+  assert.ok(byGame && percent === share && percent > 5 && percent < 50, `${percent} per cent shown of ${share}`);
+  assert.ok((await lab.difference(await phone.shot("waiting"), desktopShot("title", TO_TITLE))) > 0.2);
   release();
   await shows(phone, "arrived", TO_TITLE);
 
@@ -191,6 +198,172 @@ test("the page draws the pictures as the browser does", async () => {
 test("without its drawing worker, the page draws the pictures itself", async () => {
   const phone = await lab.phone(page => page.route("**/drawer.js", route => route.abort()));
   await shows(phone, "title", TO_TITLE);
-  assert.deepEqual(phone.complaints, ["pictures are drawn on the page's thread: the worker did not start"]);
+  assert.deepEqual(phone.troubles(), ["pictures are drawn on the page's thread: the worker did not start"]);
+  await phone.page.close();
+});
+
+// ---- The site as an app
+
+// Asks the page until the answer is true, also across the page's own reloads.
+async function eventually(page, question, argument) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const answer = await page.evaluate(question, argument).catch(() => undefined);
+    if (answer) return answer;
+    await sleep(200);
+  }
+  assert.fail(`never: ${question}`);
+}
+
+const WORKER_READY = () =>
+  navigator.serviceWorker.ready.then(async () => {
+    for (;;) {
+      const [name] = await caches.keys();
+      if (name && (await (await caches.open(name)).match("whole"))) return name;
+      await new Promise(resolve => setTimeout(resolve, 100));
+    }
+  });
+
+test("the page draws the game's preloader before the game arrives, and its progress never goes back", async () => {
+  const phone = await lab.phone(page =>
+    page.addInitScript(() => {
+      window.progress = [];
+      const sample = () => {
+        if (window.preloader) progress.push(preloader.shown());
+        requestAnimationFrame(sample);
+      };
+      requestAnimationFrame(sample);
+    }),
+  );
+  await phone.play(TO_TITLE);
+  const progress = await phone.page.evaluate(() => progress);
+  let before = 0;
+  for (const { percent } of progress) {
+    assert.ok(percent >= before, `the train went back from ${before} to ${percent} per cent`);
+    before = percent;
+  }
+  assert.ok(progress.some(({ byGame }) => !byGame) && progress.at(-1).byGame && before === 100);
+  await shows(phone, "title", TO_TITLE);
+  await phone.page.close();
+
+  // The page draws the preloader before the game's code has come, as the game draws it.
+  const early = await lab.phone(page => page.route("**/host.js", () => {}));
+  await early.page.waitForSelector("#preloader");
+  assert.ok((await lab.difference(await early.shot("page preloader"), desktopShot("preloader", []))) < 0.01);
+  await early.page.close();
+});
+
+test("the site installs as an app with its own icons", async () => {
+  const page = await lab.browser.newPage();
+  const response = await page.goto(`${lab.address}manifest.webmanifest`);
+  assert.equal(response.headers()["content-type"], "application/manifest+json");
+  const manifest = await response.json();
+  assert.deepEqual([manifest.name, manifest.display, manifest.orientation, manifest.start_url, manifest.scope],
+    ["Parlow", "fullscreen", "landscape", "./", "./"]);
+  const sizes = {};
+  for (const { src, sizes: size, purpose } of manifest.icons) if (src.endsWith(".png")) sizes[`${size} ${purpose}`] = src;
+  assert.deepEqual(Object.keys(sizes).sort(), ["192x192 any", "512x512 any", "512x512 maskable"]);
+  const side = png => [png.readUInt32BE(16), png.readUInt32BE(20)];
+  for (const [size, src] of Object.entries(sizes)) {
+    assert.deepEqual(side(readFileSync(join(BUILD, "web", src))), size.split(" ")[0].split("x").map(Number));
+  }
+  assert.deepEqual(side(readFileSync(join(BUILD, "web", "apple-touch-icon.png"))), [180, 180]);
+  await page.goto(lab.address);
+  assert.equal(await page.getAttribute("link[rel=apple-touch-icon]", "href"), "apple-touch-icon.png");
+  await page.close();
+});
+
+test("from the second launch on the game starts from the device, and keeps only its own files", async () => {
+  const site = await serve(join(BUILD, "web"), 0);
+  const phone = await lab.phone(() => {}, site.address);
+  await phone.play([...TO_TITLE, ...FRENCH]);
+  const version = await phone.page.evaluate(WORKER_READY);
+  const files = JSON.parse(readFileSync(join(BUILD, "web", "sw.js"), "utf8").match(/const BUILD = (.*);/)[1]).files;
+  const kept = await phone.page.evaluate(async name => (await (await caches.open(name)).keys()).map(request => request.url), version);
+  assert.deepEqual(kept.sort(), [...Object.keys(files), "whole"].map(name => new URL(name, site.address).href).sort());
+  assert.equal(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+
+  site.server.close();
+  site.server.closeAllConnections();
+  await phone.page.reload();
+  await shows(phone, "offline", [...TO_TITLE, ...FRENCH], 0.003);
+  assert.deepEqual(phone.troubles(), []);
+  await phone.page.close();
+});
+
+// A copy of the site, which a test may build anew.
+function siteCopy() {
+  const folder = mkdtempSync(join(tmpdir(), "parlow-site-"));
+  cpSync(join(BUILD, "web"), folder, { recursive: true });
+  const rebuild = change => {
+    change(folder);
+    execFileSync("node", [join(ROOT, "platform/web/make_site.js"), folder, join(BUILD, "parlow.pack")]);
+    return JSON.parse(readFileSync(join(folder, "sw.js"), "utf8").match(/const BUILD = (.*);/)[1]).version;
+  };
+  return { folder, rebuild, remove: () => rmSync(folder, { recursive: true }) };
+}
+
+test("a new build takes over whole at the next launch, and a half-fetched one never does", async () => {
+  const copy = siteCopy();
+  const site = await serve(copy.folder, 0);
+  const phone = await lab.phone(() => {}, site.address);
+  await phone.play(TO_TITLE);
+  const first = await phone.page.evaluate(WORKER_READY);
+  const pageVersion = () => phone.page.evaluate(() => BUILD.version);
+
+  const second = copy.rebuild(folder => appendFileSync(join(folder, "turn.svg"), "\n"));
+  await phone.page.reload();
+  await eventually(phone.page, version => BUILD.version === version, second);
+  await phone.play(TO_TITLE);
+  assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`parlow-${second}`]);
+  assert.notEqual(first, `parlow-${second}`);
+
+  // The third cannot be fetched whole: the second goes on.
+  const third = copy.rebuild(folder => appendFileSync(join(folder, "goodbye.svg"), "\n"));
+  rmSync(join(copy.folder, "goodbye.svg"));
+  await phone.page.reload();
+  await phone.play(TO_TITLE);
+  await phone.page.reload();
+  await phone.play(TO_TITLE);
+  assert.equal(await pageVersion(), second);
+  assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`parlow-${second}`]);
+  assert.notEqual(third, second);
+  await shows(phone, "second build", TO_TITLE);
+  await phone.page.close();
+  site.server.close();
+  copy.remove();
+});
+
+test("a damaged stored version is not used, and is stored whole again", async () => {
+  const phone = await lab.phone();
+  await phone.play(TO_TITLE);
+  const version = await phone.page.evaluate(WORKER_READY);
+  await phone.page.evaluate(async name => {
+    const cache = await caches.open(name);
+    await cache.put("rest.pack", new Response(new Uint8Array(1000)));
+  }, version);
+  await phone.page.reload();
+  await shows(phone, "mended", TO_TITLE);
+  await eventually(phone.page, async ([name, size]) => {
+    const cache = await caches.open(name);
+    return (await (await cache.match("rest.pack"))?.blob())?.size === size && !!(await cache.match("whole"));
+  }, [version, statSync(join(BUILD, "web", "rest.pack")).size]);
+  assert.deepEqual(phone.troubles(), []);
+  await phone.page.close();
+});
+
+test("refused persistence and blocked storage leave the game playing, and are told once", async () => {
+  const phone = await lab.phone(page =>
+    page.addInitScript(() => {
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = async () => false;
+      CacheStorage.prototype.open = async () => { throw new Error("blocked"); };
+    }),
+  );
+  await phone.play([...TO_TITLE, ...FRENCH, ...FRENCH]);
+  await shows(phone, "refused", [...TO_TITLE, ...FRENCH, ...FRENCH]);
+  assert.deepEqual(phone.complaints.sort(), [
+    "the browser may clear the saved progress: it did not agree to keep it",
+    "the site cannot be kept on this device: its storage is blocked or full",
+  ]);
   await phone.page.close();
 });

@@ -1,4 +1,5 @@
-// The figures of the real window and of the browser. `node tools/bench/hosts.js window` gives only the first.
+// The figures of the real window and of the browser. `node tools/bench/hosts.js window` gives only the first,
+// `start` only the start of the site, `browser` all but the window's.
 // PARLOW_ROUNDS=7 plays the nine levels seven times over, not three, and samples the memory after each round.
 
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
@@ -8,7 +9,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { gzipSync } from "node:zlib";
 import { Screen } from "../../tests/programs/screen.js";
 import { BUILD, enter, PLAY, TO_TITLE, walkthrough } from "../../tests/replay.js";
-import { Lab } from "../../tests/web/phone.js";
+import { desktopShot, Lab } from "../../tests/web/phone.js";
 
 const MIB = 2 ** 20;
 const report = (what, figure) => console.log(what.padEnd(52), figure);
@@ -164,6 +165,38 @@ async function measureTaps(phone, canvas) {
   report(`tap to picture, processor slowed 4 times, ${canvas}`, `median ${at(0.5)} ms, 95 % ${at(0.95)} ms, worst ${at(1)} ms (${ms.length})`);
 }
 
+// The start of the site on a phone: the first picture, and the title screen, on a first visit and on a launch
+// from the device, timed from the start of the page's request.
+const NETWORKS = { "loopback address": undefined, "fast 4G": [9, 85], "slow 4G": [1.6, 150] }; // Mbit/s, ms
+async function measureStart() {
+  const lab = await Lab.open();
+  const title = desktopShot("start-title", TO_TITLE);
+  for (const [network, conditions] of Object.entries(NETWORKS)) {
+    const throttle = async page => {
+      if (!conditions) return;
+      const [mbit, latency] = conditions;
+      const throughput = (mbit * 1e6) / 8;
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Network.emulateNetworkConditions", { offline: false, latency, downloadThroughput: throughput, uploadThroughput: throughput });
+    };
+    const phone = await lab.phone(throttle);
+    for (const launch of ["first visit", "launch from the device"]) {
+      if (launch !== "first visit") await phone.page.reload({ waitUntil: "commit" });
+      const picture = await phone.page.evaluate(
+        () => new Promise(resolve => new PerformanceObserver(list => resolve(list.getEntries()[0].startTime)).observe({ type: "paint", buffered: true })),
+      );
+      while ((await lab.difference(await phone.page.screenshot({ scale: "css" }), title)) > 0.02) await sleep(20);
+      const shown = await phone.page.evaluate(() => performance.now());
+      report(`start, ${launch}, ${network}`, `first picture ${Math.round(picture)} ms, title ${(shown / 1000).toFixed(1)} s`);
+      // The version is kept whole on the device before the next launch.
+      await phone.page.waitForFunction(() => caches.keys().then(async ([name]) => !!name && !!(await (await caches.open(name)).match("whole"))), undefined, { timeout: 120000, polling: 500 });
+    }
+    await phone.page.context().close();
+  }
+  await lab.close();
+}
+
 const only = process.argv[2];
-if (only !== "browser") await measureWindow();
-if (only !== "window") await measureBrowser();
+if (only !== "browser" && only !== "start") await measureWindow();
+if (only !== "window") await measureStart();
+if (only !== "window" && only !== "start") await measureBrowser();

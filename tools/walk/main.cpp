@@ -1,5 +1,6 @@
 // walk LEVEL FOLDER: plays a room's walkthrough, and writes a picture of each step and contact sheets of
-// them. walk LEVEL: prints the driver's commands that play it.
+// them. walk LEVEL: prints the driver's commands that play it from the start of the game; with --in-room,
+// only those after entering the room.
 
 #include <filesystem>
 #include <iostream>
@@ -58,13 +59,14 @@ class Album {
   int sheets_ = 0;
 };
 
-int walk(const RoomGuide& guide, const char* folder) {
+int walk(const RoomGuide& guide, const char* folder, bool inRoom) {
   Player player;
   std::optional<Album> album;
   if (folder == nullptr) {
-    // From the start of the game, so that the driver can replay the commands as they stand.
-    player.onInput = [](const std::string& command) { std::cout << command << '\n'; };
+    const auto print = [](const std::string& command) { std::cout << command << '\n'; };
+    if (!inRoom) player.onInput = print;
     player.enterLevel(guide.level);
+    player.onInput = print;
   } else {
     player.enterLevel(guide.level);
     fs::create_directories(folder);
@@ -87,10 +89,11 @@ int walk(const RoomGuide& guide, const char* folder) {
 }  // namespace parlow
 
 int main(int argc, char** argv) {
+  const bool inRoom = argc == 3 && std::string_view(argv[2]) == "--in-room";
   for (const parlow::RoomGuide& guide : parlow::roomGuides()) {
     if ((argc == 2 || argc == 3) && parlow::parseInt(argv[1]) == guide.level)
-      return parlow::walk(guide, argv[2]);
+      return parlow::walk(guide, inRoom ? nullptr : argv[2], inRoom);
   }
-  std::cerr << "usage: walk LEVEL [FOLDER]\n";
+  std::cerr << "usage: walk LEVEL [FOLDER | --in-room]\n";
   return 2;
 }

@@ -3,12 +3,14 @@
 
 import createGame from "./game.js";
 import { followMotion, takeOverScreen } from "./device.js";
+import { distrust, keep, persist, register } from "./offline.js";
 import { Painter } from "./painter.js";
 import { Speaker } from "./speaker.js";
 
 const STAGE = { width: 1100, height: 640 };
 const MOUSE = -1;
 
+// The bytes of a file of the site, as they come in: they move the preloader on.
 async function download(name, progressed = () => {}) {
   const response = await fetch(name, { cache: "no-cache" });
   if (!response.ok) throw new Error(`${name}: error ${response.status}`);
@@ -18,9 +20,12 @@ async function download(name, progressed = () => {}) {
     const { done, value } = await reader.read();
     if (done) return new Uint8Array(await new Blob(chunks).arrayBuffer());
     chunks.push(value);
-    progressed((bytes += value.length));
+    globalThis.preloader?.received(name, (bytes += value.length));
+    progressed();
   }
 }
+
+const startShare = () => globalThis.preloader?.fraction() ?? 0;
 
 // Storage may be blocked or full; the game then plays on without it.
 function attempt(action, otherwise) {
@@ -44,7 +49,12 @@ class Host {
   // ---- Called by the game
 
   read(name) { return attempt(() => localStorage.getItem(name), null); }
-  write(name, text) { return attempt(() => (localStorage.setItem(name, text), true), false); }
+  write(name, text) {
+    const written = attempt(() => (localStorage.setItem(name, text), true), false);
+    if (written && !this.persisting) persist(); // there is progress to lose now
+    this.persisting ||= written;
+    return written;
+  }
   setAside(name) {
     if (this.write(`${name}.damaged`, this.read(name))) localStorage.removeItem(name);
   }
@@ -123,6 +133,7 @@ class Host {
         const scene = this.text("web_scene", ...size);
         if (!scene) return;
         await this.painter.paint(JSON.parse(scene), ...size);
+        globalThis.preloader?.handOver(this.game._web_shown_progress());
         let ahead; // what this scene foresees, asked for when drawing ahead first needs it
         this.painter.drawAhead(() => (ahead ??= JSON.parse(this.text("web_rasters_ahead"))));
       }
@@ -166,12 +177,26 @@ class Host {
   }
 }
 
-export async function start() {
-  const [wasmBinary, first, configuration] = await Promise.all(["game.wasm", "first.pack", "parlow.conf"].map(name => download(name)));
-  const host = new Host(await createGame({ wasmBinary }));
-  const [seed] = crypto.getRandomValues(new Uint32Array(1));
-  host.deliver("web_start", first, new TextDecoder().decode(configuration), seed);
-  host.listen();
-  host.turn();
-  host.deliver("web_complete", await download("rest.pack", host.game._web_progress));
+// `build` names the version of the site, and the sizes of what a start loads.
+export async function start({ version } = {}) {
+  const fetched = async name => {
+    const bytes = await download(name);
+    keep(version, name, bytes);
+    return bytes;
+  };
+  try {
+    const [wasmBinary, first, configuration] = await Promise.all(["game.wasm", "first.pack", "parlow.conf"].map(fetched));
+    const host = new Host(await createGame({ wasmBinary }));
+    const [seed] = crypto.getRandomValues(new Uint32Array(1));
+    host.deliver("web_start", first, new TextDecoder().decode(configuration), seed, startShare());
+    host.listen();
+    host.turn();
+    const rest = await download("rest.pack", () => host.game._web_progress(startShare()));
+    host.deliver("web_complete", rest);
+    keep(version, "rest.pack", rest);
+    register();
+  } catch (error) {
+    distrust();
+    throw error;
+  }
 }

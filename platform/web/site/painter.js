@@ -8,6 +8,25 @@ const SETTLE_MS = 30; // between two batches drawn ahead, so that frames and tou
 const nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
 const css = color => `#${color.toString(16).padStart(6, "0")}`;
 const font = size => `bold ${size}px Andika, "Noto Sans", sans-serif`;
+// Those of platform/stage/text.h.
+const LEAST_SHARE = 0.7;
+const TWO_LINE_SHARE = 0.75;
+
+// The index of the space nearest the middle of the text, counted in characters (the earlier of two as near).
+function lineBreak(text) {
+  const characters = [...text];
+  let best;
+  let bestDistance;
+  let index = 0; // in the text's own units
+  characters.forEach((character, before) => {
+    if (character === " " && before > 0 && before + 1 < characters.length) {
+      const distance = Math.abs(2 * before + 1 - characters.length);
+      if (best === undefined || distance < bestDistance) [best, bestDistance] = [index, distance];
+    }
+    index += character.length;
+  });
+  return best;
+}
 const rastersOf = items => items.filter(item => item.raster).map(item => item.raster);
 const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 
@@ -139,14 +158,28 @@ export class Painter {
     context.stroke();
   }
 
-  drawText({ text, size, color, outlineColor, outlineWidth, left, maxWidth }) {
+  // As the desktop's type does (platform/desktop/type.cpp): a text that would shrink below LEAST_SHARE of its
+  // size takes two lines, broken where lineBreak() breaks it.
+  drawText({ text, size, maxWidth, ...format }) {
     const { context } = this;
     text = text.trimEnd();
     context.font = font(size);
-    const natural = context.measureText(text).width;
-    const shrink = maxWidth > 0 ? Math.min(1, maxWidth / natural) : 1;
-    const at = [left * natural * shrink, (shrink - 1) * size * 0.3];
-    context.font = font(size * shrink);
+    const widthOf = line => context.measureText(line).width;
+    const natural = widthOf(text);
+    const fit = maxWidth > 0 ? Math.min(1, maxWidth / natural) : 1;
+    const at = fit < LEAST_SHARE ? lineBreak(text) : undefined;
+    if (at === undefined) return this.drawLine(text, natural, size, fit, 0, format);
+    const lines = [text.slice(0, at), text.slice(at + 1)].map(line => line.trimEnd());
+    const widths = lines.map(widthOf);
+    const share = Math.min(TWO_LINE_SHARE, maxWidth / Math.max(...widths));
+    const gap = 0.55 * share * size;
+    lines.forEach((line, index) => this.drawLine(line, widths[index], size, share, index ? gap : -gap, format));
+  }
+
+  drawLine(text, natural, size, share, down, { color, outlineColor, outlineWidth, left }) {
+    const { context } = this;
+    const at = [left * natural * share, (share - 1) * size * 0.3 + down];
+    context.font = font(size * share);
     context.direction = /^\P{L}*[\p{Script=Arabic}\p{Script=Hebrew}]/u.test(text) ? "rtl" : "ltr";
     context.textAlign = "left";
     if (outlineWidth > 0) {
