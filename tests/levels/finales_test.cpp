@@ -29,6 +29,18 @@ std::vector<std::string> inReach(Player& player) {
   return paths;
 }
 
+// Level 2: with one sun in the door and the other selected beside the second hollow.
+void toTheLastHollow(Player& player) {
+  for (const auto errand : {study::fetchStar, study::fetchHeart, study::fetchFlower, study::fetchMoon,
+                            study::fetchFirstSun, study::solveMazeBox}) {
+    errand(player);
+  }
+  player.tap({"box.thing23", "close1_mc", "hit14", "zss4"});
+  player.use(22, "hitstobj6");
+  player.tap({"back_btn", "zss5"});
+  player.select(22);
+}
+
 class AFinale : public testing::TestWithParam<Finale> {};
 
 TEST_P(AFinale, LeavesNothingToTapAndTheControlsWhereTheyWereDoNothing) {
@@ -77,24 +89,34 @@ const Finale kFinales[] = {
      0,
      700,
      {"home_mc", "pause_mc", "mute_mc", "walk_mc", "options"}},
-    {2,
-     [](Player& player) {
-       for (const auto errand : {study::fetchStar, study::fetchHeart, study::fetchFlower, study::fetchMoon,
-                                 study::fetchFirstSun, study::solveMazeBox}) {
-         errand(player);
-       }
-       player.tap({"box.thing23", "close1_mc", "hit14", "zss4"});
-       player.use(22, "hitstobj6");
-       player.tap({"back_btn", "zss5"});
-       player.select(22);
-     },
-     "hitstobj7",
-     300,
-     300,
-     {"back_btn", "options"}},
+    {2, toTheLastHollow, "hitstobj7", 300, 300, {"back_btn", "options"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, AFinale, testing::ValuesIn(kFinales), testing::PrintToStringParamName());
+
+// The door takes 300 ms to open, in which the options panel can still be opened.
+TEST(Finale, AlsoShutsOutTheOptionsPanelOpenedOnTheWayOut) {
+  Player player;
+  player.enterLevel(2);
+  toTheLastHollow(player);
+  player.tapAtOnce("hitstobj7");
+  player.wait(100);
+  player.tapAtOnce("options");
+  player.wait(199);
+  ASSERT_THAT(inReach(player), Contains("optionsPanel.menuBtn"));
+  std::vector<std::pair<std::string, Point>> buttons;  // the panel's, as it slides in
+  for (const Target& target : player.rig().targets()) buttons.emplace_back(target.clip->path(), target.at);
+  player.wait(1);
+  player.takeEvents();
+  EXPECT_THAT(inReach(player), IsEmpty());
+  for (const auto& [button, at] : buttons) {
+    player.tapAt(at);
+    EXPECT_THAT(player.takeEvents(), IsEmpty()) << button;
+    ASSERT_EQ(player.screen(), "addlevel") << button;
+  }
+  player.wait(300);
+  EXPECT_EQ(player.screen(), "escapepage");
+}
 
 }  // namespace
 }  // namespace parlow
