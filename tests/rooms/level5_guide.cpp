@@ -60,17 +60,26 @@ void buyPaper(Player& player) {
   player.use(25, "coin_hit");
 }
 
-namespace {
-
-void fetchRecord(Player& player) {
+void readPaper(Player& player) {
   buyPaper(player);
   player.tap({"paper_hit", "stobj26", "close1"});
   player.select(26);
   player.tap({"paper_hit", "close18"});
+}
+
+void answerTill(Player& player) {
   fetch(player, 8, 18);
   player.select(18);
   player.tap("bk_hit");
-  player.turnDials("v", {10, 8, 7, 6});  // 9 lollipops, 7 biscuits, 6 ice creams, 5 bars of chocolate
+  player.setDials("v", {10, 8, 7, 6});  // 9 lollipops, 7 biscuits, 6 ice creams, 5 bars of chocolate
+}
+
+namespace {
+
+void fetchRecord(Player& player) {
+  readPaper(player);
+  answerTill(player);
+  player.awaitAnswer("dials");
   player.tap({"stobj27", "close13"});
 }
 
