@@ -5,6 +5,7 @@
 #include "engine/room.h"
 #include "tests/rooms/level3_guide.h"
 #include "tests/rooms/level4_guide.h"
+#include "tests/rooms/level5_guide.h"
 #include "tests/rooms/level6_guide.h"
 #include "tests/rooms/level8_guide.h"
 #include "tests/rooms/level9_guide.h"
@@ -23,6 +24,8 @@ struct Win {
   double delayMs;              // until the puzzle answers
   std::string shows;           // the page it returns to, or in the panel the clip that shows the reward
   int frame;                   // of that clip; 0 for a page
+  std::string icon;  // in the panel's strip icon, the part that shows the puzzle, or "" for all of it
+  int iconFrame;     // its frame once solved
   std::string reward;
   int item;
   std::vector<int> spent;
@@ -60,6 +63,8 @@ TEST_P(AWin, CountsThoughThePuzzleIsLeftAtOnceAndItsRewardWaits) {
   EXPECT_FALSE(player.canTap(win.reward));
   player.wait(1);
   if (win.frame != 0) {
+    const Clip& icon = player.level().strip.icon(examined);
+    EXPECT_EQ((win.icon.empty() ? icon : icon.child(win.icon)).frame(), win.iconFrame);
     player.wait(Player::kPaceMs);
     player.select(examined);
     EXPECT_EQ(player.level().child(win.shows).frame(), win.frame);
@@ -72,9 +77,9 @@ TEST_P(AWin, CountsThoughThePuzzleIsLeftAtOnceAndItsRewardWaits) {
 }
 
 const Win kWins[] = {
-    {"amz1", 6, {}, circus::answerHatLock, "back_btn", 100, "zoom2", 0, "thing3", 3, {2}},
-    {"puzzlea2", 3, {}, attic::answerBalloonLock, "back_btn", 200, "z5", 0, "stobj4", 4, {7}},
-    {"pppz1", 9, {}, bedroom::answerWindowTiles, "back_btn", 300, "zoom1", 0, "thing1", 1, {}},
+    {"amz1", 6, {}, circus::answerHatLock, "back_btn", 100, "zoom2", 0, "", 0, "thing3", 3, {2}},
+    {"puzzlea2", 3, {}, attic::answerBalloonLock, "back_btn", 200, "z5", 0, "", 0, "stobj4", 4, {7}},
+    {"pppz1", 9, {}, bedroom::answerWindowTiles, "back_btn", 300, "zoom1", 0, "", 0, "thing1", 1, {}},
     {"sol4",
      4,
      {farmhouse::fetchTiltToys, farmhouse::fetchShowCard, farmhouse::fetchWater},
@@ -83,6 +88,8 @@ const Win kWins[] = {
      300,
      "panel14_mc.box",
      3,
+     "obj14",
+     2,
      "thing2",
      2,
      {21, 22, 23}},
@@ -94,9 +101,24 @@ const Win kWins[] = {
      100,
      "panel6.obj6",
      2,
+     "",
+     2,
      "thing7",
      7,
      {}},
+    {"puzzleb1",
+     5,
+     {sweetShop::fetchTins, sweetShop::tapTinsOpen, sweetShop::readPaper},
+     sweetShop::answerTill,
+     "close13",
+     200,
+     "panel13.obj18",
+     3,
+     "",
+     2,
+     "stobj27",
+     27,
+     {26}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, AWin, testing::ValuesIn(kWins),
