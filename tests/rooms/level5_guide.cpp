@@ -74,6 +74,13 @@ void answerTill(Player& player) {
   player.setDials("v", {10, 8, 7, 6});  // 9 lollipops, 7 biscuits, 6 ice creams, 5 bars of chocolate
 }
 
+void answerLunchBox(Player& player) {
+  fetch(player, 9, 19);
+  player.select(19);
+  player.tap("bs_hit");
+  player.setDials("r", {3, 1, 2});  // strawberry, cupcake, doughnut, as they were taken
+}
+
 namespace {
 
 void fetchRecord(Player& player) {
@@ -106,10 +113,8 @@ void openMusicBox(Player& player) {
 
 void openLunchBox(Player& player) {
   fetchTreats(player);
-  fetch(player, 9, 19);
-  player.select(19);
-  player.tap("bs_hit");
-  player.turnDials("r", {3, 1, 2});  // strawberry, cupcake, doughnut, as they were taken
+  answerLunchBox(player);
+  player.awaitAnswer("dials");
   player.tap({"hand2", "close14"});
 }
 

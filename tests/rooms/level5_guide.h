@@ -20,6 +20,8 @@ void buyPaper(Player& player);
 void readPaper(Player& player);
 // With the paper read: ends on the winning tap of the till's dials, in its panel, with no time after it.
 void answerTill(Player& player);
+// With the treats: ends on the winning tap of the lunch box's dials, in its panel, with no time after it.
+void answerLunchBox(Player& player);
 // With the heart key.
 void fetchHands(Player& player);
 // With the cabinet open.
