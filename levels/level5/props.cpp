@@ -64,6 +64,7 @@ void level5::addPanelProps() {
   prop("lunchBox").hitArea(1, "bs_hit", 2).offers(3, {"hand2"}).on(3, [this](Prop& box) {
     int dial = 0;
     for (const int face : clarray) box.child("r", ++dial).gotoAndStop(face);
+    strip.icon(19).gotoAndStop(3);  // at once, also when the dials open it after its panel has closed
   });
 
   for (int candy = 1; candy <= 3; ++candy) addCandy(candy);
