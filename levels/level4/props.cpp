@@ -46,9 +46,15 @@ void level4::addProps() {
   prop("diary").opener(1, "zs82", 2).offers(3, {"thinn28"}).dress(2, [this](Prop& diary) {
     for (int book = 1; book <= 4; ++book) diary.child("shelved", book).setVisible(open[17 + book]);
   });
-  prop("pondBox").opener(1, "zs81", 2).offers(3, {"thing2"}).dress(2, [this](Prop& box) {
-    for (int toy = 21; toy <= 23; ++toy) box.child("toy", toy).gotoAndStop(th[toy] ? 2 : 1);
-  });
+  // Its dials may open it after its panel has closed; the icon shows that at once.
+  prop("pondBox")
+      .opener(1, "zs81", 2)
+      .offers(3, {"thing2"})
+      .dress(2,
+             [this](Prop& box) {
+               for (int toy = 21; toy <= 23; ++toy) box.child("toy", toy).gotoAndStop(th[toy] ? 2 : 1);
+             })
+      .on(3, [this](Prop&) { strip.icon(14).show("obj14", 2); });
   prop("hatPanel").offers(1, {"thing18"});
 
   // The glass is filled, and then three times takes a ball, fizzes, and floats up a toy.

@@ -60,10 +60,11 @@ void level5::addPanelProps() {
       .steps(3, 4, 100)
       .sets(4, a[43])
       .offers(4, {"stobj32"});
-  prop("till").hitArea(1, "bk_hit", 2).sets(3, a[14]).offers(3, {"stobj27"});
+  prop("till").hitArea(1, "bk_hit", 2).sets(3, a[14]).offers(3, {"stobj27"}).turnsIcon(3, 18);
   prop("lunchBox").hitArea(1, "bs_hit", 2).offers(3, {"hand2"}).on(3, [this](Prop& box) {
     int dial = 0;
     for (const int face : clarray) box.child("r", ++dial).gotoAndStop(face);
+    strip.icon(19).gotoAndStop(3);  // at once, also when the dials open it after its panel has closed
   });
 
   for (int candy = 1; candy <= 3; ++candy) addCandy(candy);

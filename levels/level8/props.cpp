@@ -33,7 +33,7 @@ void level8::addProps() {
       .opener(3, "cbb", 5, &gap[8])
       .opener(5, "nn", 6, &gap[9])
       .offers(6, {"thing5"});
-  prop("octopusCase").opener(1, "box", 3, &gap[7]).opener(3, "box1", 4).offers(2, {"thing7"});
+  prop("octopusCase").opener(1, "box", 3, &gap[7]).opener(3, "box1", 4).offers(2, {"thing7"}).turnsIcon(2, 6);
 }
 
 }  // namespace parlow

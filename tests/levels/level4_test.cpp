@@ -213,5 +213,25 @@ TEST_F(Level4, TheDoorOpensOneStepATapAndCannotBeLeft) {
   EXPECT_EQ(player.screen(), "escapepage");
 }
 
+TEST_F(Level4, FromTheDoorsUseTheOptionsButtonIsOutOfReachUntilTheLevelIsComplete) {
+  const auto optionsInReach = [&] {
+    return std::ranges::any_of(player.rig().targets(),
+                               [](const Target& target) { return target.clip->name() == "options"; });
+  };
+  reachBallRun();
+  fetchHorseshoe(player);
+  player.tap({"hit15", "zss7"});
+  EXPECT_TRUE(optionsInReach());
+  player.select(20);
+  player.tapAtOnce("hitstobj7");
+  for (int ms = 0; player.screen() == "addlevel"; ms += 50) {
+    ASSERT_LT(ms, 10000) << "the door never let the player out";
+    ASSERT_FALSE(optionsInReach()) << "door on frame " << frame("fdoor");
+    if (player.canTap("zs99")) player.tapAtOnce("zs99");
+    player.wait(50);
+  }
+  EXPECT_EQ(player.screen(), "escapepage");
+}
+
 }  // namespace
 }  // namespace parlow

@@ -26,7 +26,7 @@ void setClock(Player& player) {
   player.tap({"stobj15", "stobj16", "back_btn"});
 }
 
-void openDollsHouse(Player& player) {
+void answerBalloonLock(Player& player) {
   player.tap({"hit4", "stobj3", "back_btn"});
   player.select(3);
   for (int taps = 0; taps < 5 && !player.sees("stobj9"); ++taps) player.tap("bag_hit");
@@ -35,7 +35,12 @@ void openDollsHouse(Player& player) {
   player.tap({"tr1_hit", "stobj7", "close12"});
   player.select(7);
   player.tap({"paper_hit", "close5", "hit5", "pz_hit2"});
-  player.turnDials("v", {2, 1, 3});  // the strings lead to the star, the round balloon and the heart
+  player.setDials("v", {2, 1, 3});  // the strings lead to the star, the round balloon and the heart
+}
+
+void openDollsHouse(Player& player) {
+  answerBalloonLock(player);
+  player.awaitAnswer("dials");
   player.tap({"stobj4", "back_btn"});
 }
 

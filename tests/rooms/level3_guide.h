@@ -8,6 +8,8 @@ namespace parlow::attic {
 void stackBlocks(Player& player);
 void setClock(Player& player);
 void openDollsHouse(Player& player);
+// The start of openDollsHouse: ends on the winning tap of the balloon lock, with no time after it.
+void answerBalloonLock(Player& player);
 void openDrawer(Player& player);
 void fetchChalks(Player& player);
 void openCupboard(Player& player);

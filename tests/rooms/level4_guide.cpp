@@ -70,7 +70,7 @@ void fetchWater(Player& player) {
   player.tap({"zs1", "thing15", "close1_mc"});
 }
 
-void fetchHat(Player& player) {
+void answerPondBox(Player& player) {
   player.tap({"hit6", "thing13", "thing24", "thing25", "thing26", "back_btn"});
   player.select(13);
   player.use(15, "hitstobj9");
@@ -82,7 +82,12 @@ void fetchHat(Player& player) {
   player.tap({"close13_mc", "hit7", "thing14", "back_btn"});
   player.select(14);
   player.tap("zs81");
-  player.turnDials("s", {1, 2, 3});  // duck, frog, turtle, by their pips
+  player.setDials("s", {1, 2, 3});  // duck, frog, turtle, by their pips
+}
+
+void fetchHat(Player& player) {
+  answerPondBox(player);
+  player.awaitAnswer("dials");
   player.tap({"thing2", "close14_mc"});
   player.select(2);
   player.tap({"zs2", "thing6", "close2_mc"});

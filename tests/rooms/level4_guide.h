@@ -11,6 +11,8 @@ void fetchShowCard(Player& player);
 // These three follow each other, from the show card on.
 void fetchWater(Player& player);
 void fetchHat(Player& player);
+// The start of fetchHat: ends on the winning tap of the pond box's dials, in its panel, with no time after it.
+void answerPondBox(Player& player);
 void fetchBallAndMusicBox(Player& player);
 
 void fetchSeeds(Player& player);

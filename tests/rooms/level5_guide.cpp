@@ -60,17 +60,33 @@ void buyPaper(Player& player) {
   player.use(25, "coin_hit");
 }
 
-namespace {
-
-void fetchRecord(Player& player) {
+void readPaper(Player& player) {
   buyPaper(player);
   player.tap({"paper_hit", "stobj26", "close1"});
   player.select(26);
   player.tap({"paper_hit", "close18"});
+}
+
+void answerTill(Player& player) {
   fetch(player, 8, 18);
   player.select(18);
   player.tap("bk_hit");
-  player.turnDials("v", {10, 8, 7, 6});  // 9 lollipops, 7 biscuits, 6 ice creams, 5 bars of chocolate
+  player.setDials("v", {10, 8, 7, 6});  // 9 lollipops, 7 biscuits, 6 ice creams, 5 bars of chocolate
+}
+
+void answerLunchBox(Player& player) {
+  fetch(player, 9, 19);
+  player.select(19);
+  player.tap("bs_hit");
+  player.setDials("r", {3, 1, 2});  // strawberry, cupcake, doughnut, as they were taken
+}
+
+namespace {
+
+void fetchRecord(Player& player) {
+  readPaper(player);
+  answerTill(player);
+  player.awaitAnswer("dials");
   player.tap({"stobj27", "close13"});
 }
 
@@ -97,10 +113,8 @@ void openMusicBox(Player& player) {
 
 void openLunchBox(Player& player) {
   fetchTreats(player);
-  fetch(player, 9, 19);
-  player.select(19);
-  player.tap("bs_hit");
-  player.turnDials("r", {3, 1, 2});  // strawberry, cupcake, doughnut, as they were taken
+  answerLunchBox(player);
+  player.awaitAnswer("dials");
   player.tap({"hand2", "close14"});
 }
 

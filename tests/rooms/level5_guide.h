@@ -16,6 +16,12 @@ void fetchTins(Player& player);
 void tapTinsOpen(Player& player);
 // With the heart key: leaves the gumball machine's panel open on the paper in its chute.
 void buyPaper(Player& player);
+// With the heart key: buys the paper and reads the sweets on it.
+void readPaper(Player& player);
+// With the paper read: ends on the winning tap of the till's dials, in its panel, with no time after it.
+void answerTill(Player& player);
+// With the treats: ends on the winning tap of the lunch box's dials, in its panel, with no time after it.
+void answerLunchBox(Player& player);
 // With the heart key.
 void fetchHands(Player& player);
 // With the cabinet open.

@@ -2,13 +2,18 @@
 
 namespace parlow::circus {
 
-void fetchHat(Player& player) {
+void answerHatLock(Player& player) {
   player.tap({"hit1", "thing1"});
   player.select(1);
   player.tap({"thing2", "close1", "back_btn"});
   player.select(2);
   player.tap({"rrp", "close2", "hit2", "ccc"});
-  player.turnDials("s", {5, 8, 9, 7});  // four balloons, seven balls, eight stars, six clubs
+  player.setDials("s", {5, 8, 9, 7});  // four balloons, seven balls, eight stars, six clubs
+}
+
+void fetchHat(Player& player) {
+  answerHatLock(player);
+  player.awaitAnswer("dials");
   player.expectPage("zoom2");
   player.tap({"thing3", "back_btn"});
 }

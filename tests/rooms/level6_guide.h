@@ -6,6 +6,8 @@
 namespace parlow::circus {
 
 void fetchHat(Player& player);
+// The start of fetchHat: ends on the winning tap of the booth's lock, on its close-up, with no time after it.
+void answerHatLock(Player& player);
 void fetchHeartKey(Player& player);
 void fetchBulb(Player& player);
 void fetchLocomotive(Player& player);

@@ -4,13 +4,20 @@
 
 namespace parlow::beach_hut {
 
-void spell(Player& player, std::string_view words) {
+namespace {
+
+// The frames of the letter wheels that show the capitals of the words.
+std::vector<int> capitalsOf(std::string_view words) {
   std::vector<int> frames;
   for (const char letter : words) {
     if (letter >= 'A' && letter <= 'Z') frames.push_back(letter - 'A' + 1);
   }
-  player.turnDials("s", frames);
+  return frames;
 }
+
+}  // namespace
+
+void spell(Player& player, std::string_view words) { player.turnDials("s", capitalsOf(words)); }
 
 void fetchPoster(Player& player) {
   player.tap({"hit1", "clk"});
@@ -52,10 +59,15 @@ void fetchCase(Player& player) {
   player.tap({"thing6", "back_btn"});
 }
 
-void fetchNet(Player& player) {
+void answerCase(Player& player) {
   player.select(6);
   player.tap({"box", "box1"});
-  spell(player, "wHALE seASHELL tURTLe crAB stARFISh sHARK dOLPHiN oCToPUS");
+  player.setDials("s", capitalsOf("wHALE seASHELL tURTLe crAB stARFISh sHARK dOLPHiN oCToPUS"));
+}
+
+void fetchNet(Player& player) {
+  answerCase(player);
+  player.awaitAnswer("dials");
   player.tap({"thing7", "close6"});
 }
 

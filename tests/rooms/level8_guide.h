@@ -10,6 +10,9 @@ void fetchPearl(Player& player);
 void fetchBubbleMix(Player& player);
 void fetchCase(Player& player);
 void fetchNet(Player& player);
+// The start of fetchNet: ends on the winning tap of the case's letter wheels, in its panel, with no time after
+// it.
+void answerCase(Player& player);
 void fetchParts(Player& player);
 void fetchTugboat(Player& player);
 void completeTugboat(Player& player);

@@ -3,8 +3,8 @@
 namespace parlow::bedroom {
 namespace {
 
-// Swaps tiles until s1, s2, ... show these frames.
-void arrange(Player& player, const std::vector<int>& frames) {
+// Swaps tiles until s1, s2, ... show these frames. No time passes.
+void swapInto(Player& player, const std::vector<int>& frames) {
   const auto frameOf = [&](int tile) { return player.reachable(numbered("s", tile))->frame(); };
   int place = 0;
   for (const int frame : frames) {
@@ -16,9 +16,11 @@ void arrange(Player& player, const std::vector<int>& frames) {
     if (place == 1) player.pause("picked");
     player.tapAtOnce(numbered("s", place));
   }
-  player.pause("arranged");
-  player.wait(Player::kPaceMs);
-  player.pause("solved");
+}
+
+void arrange(Player& player, const std::vector<int>& frames) {
+  swapInto(player, frames);
+  player.awaitAnswer("arranged");
 }
 
 // Lets a sequence play for so many steps.
@@ -38,9 +40,14 @@ void walkthrough(Player& player) {
 
 }  // namespace
 
-void fetchBinoculars(Player& player) {
+void answerWindowTiles(Player& player) {
   player.tap({"hit10", "back_btn", "hit1", "ccc"});
-  arrange(player, {24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+  swapInto(player, {24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+}
+
+void fetchBinoculars(Player& player) {
+  answerWindowTiles(player);
+  player.awaitAnswer("arranged");
   player.expectPage("zoom1");
   player.tap({"thing1", "back_btn"});
 }

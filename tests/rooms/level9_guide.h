@@ -6,6 +6,8 @@
 namespace parlow::bedroom {
 
 void fetchBinoculars(Player& player);
+// The start of fetchBinoculars: ends on the winning swap of the window's tiles, with no time after it.
+void answerWindowTiles(Player& player);
 void fetchStoryBook(Player& player);
 void fetchMoonflower(Player& player);
 void fetchScroll(Player& player);

@@ -73,6 +73,26 @@ TEST_F(StageTest, AJumpKeepsDropsAndMakesChildrenBeforeItsOwnScriptRuns) {
   EXPECT_THAT(rig.takeEvents(), IsEmpty());
 }
 
+TEST_F(StageTest, AFrameShownAfreshRemakesWhatStandsOnItAloneAndRunsItsScriptAgain) {
+  root.script(2, note("frame"));
+  root.gotoAndStop("two");
+  root.show("kept", 3);
+  root.hide("second");
+  const std::shared_ptr<Clip> kept = root.child("kept").shared_from_this();
+  const std::shared_ptr<Clip> second = root.child("second").shared_from_this();
+  takeLog();
+
+  root.showAfresh();
+  EXPECT_THAT(takeLog(), ElementsAre("child", "frame"));
+  EXPECT_EQ(root.frame(), 2);
+  EXPECT_EQ(&root.child("kept"), kept.get());
+  EXPECT_EQ(kept->frame(), 3);
+  EXPECT_NE(&root.child("second"), second.get());
+  EXPECT_FALSE(second->onStage());
+  EXPECT_TRUE(root.child("second").visible());
+  EXPECT_THAT(rig.takeEvents(), IsEmpty());
+}
+
 TEST_F(StageTest, WhatIsNotThereIsReportedAndChangesNothing) {
   root.gotoAndStop("nowhere");
   root.gotoAndStop(4);

@@ -219,15 +219,23 @@ void Player::turnTo(std::string_view part, int frame) {
   }
 }
 
-void Player::turnDials(const std::string& prefix, const std::vector<int>& frames, int first) {
+void Player::setDials(const std::string& prefix, const std::vector<int>& frames, int first) {
   expect(canTap(numbered(prefix, first)), "cannot tap " + numbered(prefix, first));
   for (const int frame : frames) {
     if (frame != 0) turnTo(numbered(prefix, first), frame);
     ++first;
   }
-  pause("dials");
+}
+
+void Player::awaitAnswer(std::string_view entered) {
+  pause(entered);
   wait(kPaceMs);
   pause("solved");
+}
+
+void Player::turnDials(const std::string& prefix, const std::vector<int>& frames, int first) {
+  setDials(prefix, frames, first);
+  awaitAnswer("dials");
 }
 
 }  // namespace parlow

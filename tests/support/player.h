@@ -90,7 +90,11 @@ class Player {
   void backToRoom();
   // Taps the part until it shows the frame, or takes no more taps.
   void turnTo(std::string_view part, int frame);
-  // The same for prefix + first, prefix + first + 1, ...; a frame of 0 skips its part.
+  // The same for prefix + first, prefix + first + 1, ...; a frame of 0 skips its part. No time passes.
+  void setDials(const std::string& prefix, const std::vector<int>& frames, int first = 1);
+  // A child's time after the last tap of an answer (`entered` names the moment before), for it to take effect.
+  void awaitAnswer(std::string_view entered);
+  // setDials, and awaitAnswer.
   void turnDials(const std::string& prefix, const std::vector<int>& frames, int first = 1);
 
   // ---- For the tools

@@ -17,7 +17,8 @@ class Restless {
   void move() {
     const double whim = random_.next();
     if (whim < 0.08) {
-      if (guide_.answer == nullptr || !guide_.answer(player_)) enterAnswer(player_);
+      const bool answered = (guide_.answer != nullptr && guide_.answer(player_)) || enterAnswer(player_);
+      if (answered && random_.next() < 0.5) leaveAtOnce();
     } else if (whim < 0.3) {
       tapAny(Where::strip);
       tapAny(Where::room);
@@ -31,6 +32,16 @@ class Restless {
   enum class Where { strip, room };
 
   size_t below(size_t count) { return static_cast<size_t>(random_.next() * static_cast<double>(count)); }
+
+  // Before the puzzle just answered has had its moment: closes the open panel, or goes back.
+  void leaveAtOnce() {
+    if (player_.rig().level() == nullptr) return;  // the answer was the way out
+    const std::string& back = player_.level().backButton().name();
+    for (const Target& target : player_.rig().targets()) {
+      const std::string& name = target.clip->name();
+      if (name.starts_with("close") || name == back) return player_.tapAt(target.at);
+    }
+  }
 
   void tapAny(Where where) {
     if (player_.rig().level() == nullptr) return;
