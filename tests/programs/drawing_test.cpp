@@ -161,6 +161,34 @@ TEST(Lettering, EveryWordOfEveryLanguageHasItsGlyphsAndShrinksToFit) {
   }
 }
 
+TEST(Lettering, ALabelThatWouldShrinkBelowSevenTenthsTakesTwoLinesAtTheSpaceNearestItsMiddle) {
+  // Where each breaks, in characters: the middle of "a bb ccc dddd" lies at its second space.
+  for (const auto& [text, at] :
+       std::vector<std::pair<std::string, std::optional<size_t>>>{{"a bb ccc dddd", 4},
+                                                                  {"ontsnapspellen", std::nullopt},
+                                                                  {" lead", std::nullopt},
+                                                                  {"επιλογή επιπέδου", 14},
+                                                                  {"ab cd", 2},
+                                                                  {"abc d ef", 3}}) {
+    EXPECT_EQ(lineBreak(text), at) << text;
+  }
+
+  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  const auto extents = [&](const std::string& text, const TextFormat& format) {
+    const Canvas canvas(cairo_create(surface.get()));
+    Type::addPath(canvas.get(), text, format);
+    Point low, high;
+    cairo_path_extents(canvas.get(), &low.x, &low.y, &high.x, &high.y);
+    return Box{low.x, low.y, high.x - low.x, high.y - low.y};
+  };
+  const TextFormat format{.size = 40, .maxWidth = 200};
+  const Box full = extents("Lagi", format);
+  const Box broken = extents("Lagi Permainan Meloloskan Diri", format);
+  EXPECT_GT(broken.height, 1.15 * full.height);  // two lines, each smaller than the one
+  EXPECT_LE(broken.width, format.maxWidth + 1);
+  EXPECT_TRUE(TextField::extent(format, "").grown(4).contains({broken.x, broken.y}));
+}
+
 TEST(FolderStorage, ReplacesAFileWholeAndKeepsEachDamagedOne) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(testing::TempDir()) / numbered("parlow-storage-", getpid());
