@@ -28,6 +28,26 @@ async function shows(phone, name, commands, tolerance = 0.01) {
   assert.fail(`${name}: ${(difference * 100).toFixed(1)} % of the picture differs from the desktop's`);
 }
 
+// Asks the page until the answer is true, also across the page's own reloads.
+async function eventually(page, question, argument) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const answer = await page.evaluate(question, argument).catch(() => undefined);
+    if (answer) return answer;
+    await sleep(200);
+  }
+  assert.fail(`never: ${question}`);
+}
+
+// The name of the version's store, once the service worker has kept the version whole.
+const WORKER_READY = () =>
+  navigator.serviceWorker.ready.then(async () => {
+    for (;;) {
+      const [name] = await caches.keys();
+      if (name && (await (await caches.open(name)).match("whole"))) return name;
+      await new Promise(resolve => setTimeout(resolve, 100));
+    }
+  });
+
 const stored = phone => phone.page.evaluate(() => localStorage.getItem("Parlow"));
 
 test("a language is picked, level 2 is played, both are kept, and back leads out", async () => {
@@ -96,6 +116,13 @@ test("a failed or damaged download shows a message, and the retry loads the game
     await phone.page.tap("#retry");
     await phone.page.waitForSelector("#failure.shown", { state: "detached" });
     await shows(phone, "retried", TO_TITLE);
+    // What the failed visit fetched is stored only as the build made it, and only once all of it is.
+    const version = await phone.page.evaluate(WORKER_READY);
+    const sizes = await phone.page.evaluate(async cache => {
+      const stored = await caches.open(cache);
+      return Promise.all(["game.wasm", "first.pack", "rest.pack"].map(async name => (await (await stored.match(name)).blob()).size));
+    }, version);
+    assert.deepEqual(sizes, ["game.wasm", "first.pack", "rest.pack"].map(name => statSync(join(BUILD, "web", name)).size));
     await phone.page.close();
   }
 });
@@ -203,25 +230,6 @@ test("without its drawing worker, the page draws the pictures itself", async () 
 });
 
 // ---- The site as an app
-
-// Asks the page until the answer is true, also across the page's own reloads.
-async function eventually(page, question, argument) {
-  for (let tries = 0; tries < 100; ++tries) {
-    const answer = await page.evaluate(question, argument).catch(() => undefined);
-    if (answer) return answer;
-    await sleep(200);
-  }
-  assert.fail(`never: ${question}`);
-}
-
-const WORKER_READY = () =>
-  navigator.serviceWorker.ready.then(async () => {
-    for (;;) {
-      const [name] = await caches.keys();
-      if (name && (await (await caches.open(name)).match("whole"))) return name;
-      await new Promise(resolve => setTimeout(resolve, 100));
-    }
-  });
 
 test("the page draws the game's preloader before the game arrives, and its progress never goes back", async () => {
   const phone = await lab.phone(page =>
