@@ -202,6 +202,26 @@ TEST_F(Level1, NoCoinGoesInBeforeAllAreFoundAndATouchTellsHowManyAreHeld) {
   EXPECT_TRUE(player.sees("held2") && !player.sees("held1") && !player.sees("held3"));
 }
 
+TEST_F(Level1, TheTrainsLampsLightWithTheirCoinsAndAreTickedOffCodeByCode) {
+  playUpTo(player, feedCoinMachine);
+  const auto lamps = [this] {
+    return std::vector{child("trainLamp1").frame(), child("trainLamp2").frame(), child("trainLamp3").frame()};
+  };
+  player.tap({"prevbuton", "hit3"});
+  EXPECT_THAT(lamps(), ElementsAre(1, 1, 1));
+  player.tap({"backbuton", "hit2"});
+  player.use(kCoins, "chit2");
+  player.tap({"backbuton", "hit3"});
+  EXPECT_THAT(lamps(), ElementsAre(1, 2, 1));
+
+  player.tap({"backbuton", "hit2"});
+  for (const char* slot : {"chit3", "chit1"}) player.use(kCoins, slot);
+  player.tap({"backbuton", "hit3", "train_mc"});
+  tapDigits(player, "wheel", "211");
+  player.wait(100);
+  EXPECT_THAT(lamps(), ElementsAre(3, 2, 2));
+}
+
 TEST_F(Level1, RightAnswersCountOnlyAfterTheirClues) {
   player.tap({"hit3", "train_mc"});
   guide().answer(player);
