@@ -168,15 +168,15 @@ export class Painter {
     const natural = widthOf(text);
     const fit = maxWidth > 0 ? Math.min(1, maxWidth / natural) : 1;
     const at = fit < LEAST_SHARE ? lineBreak(text) : undefined;
-    if (at === undefined) return this.drawLine(text, natural, size, fit, 0, format);
+    if (at === undefined) return this.drawTextLine(text, natural, size, fit, 0, format);
     const lines = [text.slice(0, at), text.slice(at + 1)].map(line => line.trimEnd());
     const widths = lines.map(widthOf);
     const share = Math.min(TWO_LINE_SHARE, maxWidth / Math.max(...widths));
     const gap = 0.55 * share * size;
-    lines.forEach((line, index) => this.drawLine(line, widths[index], size, share, index ? gap : -gap, format));
+    lines.forEach((line, index) => this.drawTextLine(line, widths[index], size, share, index ? gap : -gap, format));
   }
 
-  drawLine(text, natural, size, share, down, { color, outlineColor, outlineWidth, left }) {
+  drawTextLine(text, natural, size, share, down, { color, outlineColor, outlineWidth, left }) {
     const { context } = this;
     const at = [left * natural * share, (share - 1) * size * 0.3 + down];
     context.font = font(size * share);
