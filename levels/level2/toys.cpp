@@ -19,7 +19,7 @@ constexpr int kSolved = 5;
 }  // namespace
 
 void level2::restoreToys() {
-  child("toyCatch").setVisible(!use[5]);
+  show("toyCatch", use[5] ? 2 : 1);
   if (!toyTaken()) return;
   for (const Toy& toy : kToys) {
     show(toy.name, kSolved);

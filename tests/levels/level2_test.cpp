@@ -83,9 +83,12 @@ TEST_F(Level2, AnItemReleasedUnderItsOpenPanelStaysGone) {
 TEST_F(Level2, TheToysTurnOnlyOnceTheEaselIsPaintedAndTheLastOneTurnedIsThePrize) {
   player.tap({"hit13", "s1"});
   EXPECT_EQ(room().child("s1").frame(), 1);
+  EXPECT_EQ(room().child("toyCatch").frame(), 1);
   player.tap({"back_btn", "hit11", "thing7"});
   player.use(7, "hitstobj5");
   player.tap({"back_btn", "hit13"});
+  EXPECT_TRUE(player.sees("toyCatch"));  // the lock hangs open, where it was
+  EXPECT_EQ(room().child("toyCatch").frame(), 2);
 
   player.turnDials("s", {4, 0, 3});
   player.tap({"s1", "s2"});  // the rocket has gone past its place
