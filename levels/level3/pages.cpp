@@ -49,7 +49,14 @@ void level3::restoreRoom() {
   showLatest(child("draw_mc"), {{b[2], 2}, {a[30], 3}});
   showLatest(child("window_mc"), {{a[27], 2}, {a[28], 3}});
   if (a[2]) show("classdoor", 2);
-  if (a[12]) show("chart", 2);
+  if (a[12]) {
+    show("chart", 2);
+  } else {
+    // Beside the window the pull ring takes no tap, so it is drawn there as plain as the wall.
+    const bool aside = label() == "z19";
+    child("chart").child("ring").setVisible(!aside);
+    child("chart").child("ringQuiet").setVisible(aside);
+  }
   if (a[24]) show("class_door", 2);
   if (a[27]) show("pzlock", 2);
   restoreClock();

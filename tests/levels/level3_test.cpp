@@ -221,6 +221,17 @@ TEST_F(Level3, AFingertipOnThePullRingOrAWagonsMagnifierLooksCloser) {
   }
 }
 
+// Beside the window the pull ring takes no tap, so only the room shows its shining copy.
+TEST_F(Level3, ThePullRingShinesOnlyWhereItCanBePulled) {
+  for (const auto& [tap, page, shines] :
+       {std::tuple{"", "bg1", true}, {"hit12", "z19", false}, {"back_btn", "bg1", true}}) {
+    if (*tap != '\0') player.tap(tap);
+    ASSERT_EQ(player.page(), page);
+    EXPECT_EQ(player.sees("chart.ring"), shines) << page;
+    EXPECT_EQ(player.sees("chart.ringQuiet"), !shines) << page;
+  }
+}
+
 TEST_F(Level3, TheNinthMarkCountsThoughTheBoardIsLeftAtOnce) {
   fetchChalks(player);
   player.tap({"hit11", "pz_hit3"});
