@@ -4,7 +4,7 @@ namespace parlow {
 namespace {
 
 constexpr int kTiles = 24;
-// The frames of the picture board's tiles, as it is seen from outside its puzzle.
+// The frames of the picture board's tiles outside its puzzle, where they show their backs.
 constexpr int kJumble[kTiles] = {4,  3,  2,  1,  20, 9,  8,  7,  6,  5,  12, 14,
                                  13, 10, 11, 19, 24, 17, 16, 15, 18, 23, 22, 21};
 
