@@ -1,7 +1,5 @@
 #include "platform/stage/instalments.h"
 
-#include "platform/stage/text.h"
-
 namespace parlow {
 namespace {
 
@@ -36,10 +34,6 @@ Instalments Instalments::of(const Package& whole, const Symbol& root) {
     (file.name.starts_with("sounds/") ? parts.rest : parts.first).files.push_back(file);
   parts.first.files.push_back({std::string(kReceipt), receiptFor(parts.rest.write())});
   return parts;
-}
-
-int Instalments::restSize(const Package& first) {
-  return parseInt(split(first.file(kReceipt).value_or(""), ' ').front()).value_or(0);
 }
 
 bool Instalments::complete(Package& first, std::string_view rest) {

@@ -12,8 +12,6 @@ struct Instalments {
 
   static Instalments of(const Package& whole, const Symbol& root);
 
-  // How many bytes the rest has, as a first part knows it.
-  static int restSize(const Package& first);
   // Makes the first part whole, in place. False if the two are not of one package.
   static bool complete(Package& first, std::string_view rest);
 };
