@@ -25,6 +25,7 @@ async function download(name, progressed = () => {}) {
   }
 }
 
+// The share of what a start loads that has been received, as the page's preloader counts it.
 const startShare = () => globalThis.preloader?.fraction() ?? 0;
 
 // Storage may be blocked or full; the game then plays on without it.
@@ -90,7 +91,9 @@ class Host {
     this.game.HEAPU8.set(bytes, copy);
     const problem = this.text(name, copy, bytes.length, ...more);
     this.game._free(copy);
-    if (problem) throw new Error(problem);
+    if (!problem) return;
+    distrust(); // the store must not hand it over again
+    throw new Error(problem);
   }
 
   // Brings the game up to the present, lets `input` act on it, and has the outcome shown by the next frame.
@@ -177,26 +180,21 @@ class Host {
   }
 }
 
-// `build` names the version of the site, and the sizes of what a start loads.
+// `version` names the site's version, whose store a first visit's downloads go into.
 export async function start({ version } = {}) {
   const fetched = async name => {
     const bytes = await download(name);
     keep(version, name, bytes);
     return bytes;
   };
-  try {
-    const [wasmBinary, first, configuration] = await Promise.all(["game.wasm", "first.pack", "parlow.conf"].map(fetched));
-    const host = new Host(await createGame({ wasmBinary }));
-    const [seed] = crypto.getRandomValues(new Uint32Array(1));
-    host.deliver("web_start", first, new TextDecoder().decode(configuration), seed, startShare());
-    host.listen();
-    host.turn();
-    const rest = await download("rest.pack", () => host.game._web_progress(startShare()));
-    host.deliver("web_complete", rest);
-    keep(version, "rest.pack", rest);
-    register();
-  } catch (error) {
-    distrust();
-    throw error;
-  }
+  const [wasmBinary, first, configuration] = await Promise.all(["game.wasm", "first.pack", "parlow.conf"].map(fetched));
+  const host = new Host(await createGame({ wasmBinary }));
+  const [seed] = crypto.getRandomValues(new Uint32Array(1));
+  host.deliver("web_start", first, new TextDecoder().decode(configuration), seed, startShare());
+  host.listen();
+  host.turn();
+  const rest = await download("rest.pack", () => host.game._web_progress(startShare()));
+  host.deliver("web_complete", rest);
+  keep(version, "rest.pack", rest);
+  register();
 }

@@ -6,6 +6,7 @@ const CHECK_MS = 300; // that a launch waits to hear of a new version
 const INSTALL_MS = 2000; // and for a new version to be stored whole, before it plays on with the old
 
 const within = (ms, promise) => Promise.race([promise, new Promise(resolve => setTimeout(resolve, ms))]);
+const UNKEPT = "the browser may clear the saved progress: it did not agree to keep it";
 const said = new Set();
 const sayOnce = line => said.has(line) || (said.add(line), console.warn(line));
 
@@ -61,11 +62,12 @@ export function persist() {
   storage
     .persisted()
     .then(kept => kept || storage.persist())
-    .then(kept => kept || sayOnce("the browser may clear the saved progress: it did not agree to keep it"))
-    .catch(() => sayOnce("the browser may clear the saved progress: it did not agree to keep it"));
+    .then(kept => kept || sayOnce(UNKEPT))
+    .catch(() => sayOnce(UNKEPT));
 }
 
-// A download that the game found damaged must not come from the store again.
+// A download that the game found damaged must not come from the store again: the service worker stores the
+// version anew, and the network answers meanwhile.
 export function distrust() {
   navigator.serviceWorker?.controller?.postMessage("damaged");
 }
