@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/stage/text.h"
@@ -66,12 +67,14 @@ double Type::addPath(cairo_t* canvas, const std::string& text, const TextFormat&
   const Layout layout = layOut(text);
   const double natural = widthOf(layout, format);
   const double fit = format.maxWidth > 0 && natural > format.maxWidth ? format.maxWidth / natural : 1;
-  const std::optional<size_t> at = fit < kLeastShare ? lineBreak(text) : std::nullopt;
+  // Broken as the layout sees it, without the blanks at its end, as the browser breaks it too.
+  const std::string shown = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+  const std::optional<size_t> at = fit < kLeastShare ? lineBreak(shown) : std::nullopt;
   if (!at) {
     addLine(canvas, layout, format, fit, 0);
     return natural * fit;
   }
-  const std::array lines = {layOut(text.substr(0, *at)), layOut(text.substr(*at + 1))};
+  const std::array lines = {layOut(shown.substr(0, *at)), layOut(shown.substr(*at + 1))};
   const double widest = std::max(widthOf(lines[0], format), widthOf(lines[1], format));
   const double share = std::min(kTwoLineShare, format.maxWidth / widest);
   const double gap = 0.55 * share * format.size;  // from the middle of the two to each

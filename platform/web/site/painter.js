@@ -176,6 +176,8 @@ export class Painter {
     lines.forEach((line, index) => this.drawTextLine(line, widths[index], size, share, index ? gap : -gap, format));
   }
 
+  // One line of `natural` width at full size, drawn at `share` of its size, its middle `down` below that of a
+  // line at full size.
   drawTextLine(text, natural, size, share, down, { color, outlineColor, outlineWidth, left }) {
     const { context } = this;
     const at = [left * natural * share, (share - 1) * size * 0.3 + down];
