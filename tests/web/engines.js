@@ -113,9 +113,10 @@ const freePort = async () => {
   return port;
 };
 
+// Its driver reports nothing of the page's console, so it has no complaints to tell.
 class WebKitTab {
   constructor(webkit, session) {
-    Object.assign(this, { webkit, session, complaints: [] });
+    Object.assign(this, { webkit, session });
   }
 
   call(method, path, body) {

@@ -9,7 +9,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { serve } from "../../tools/serve.js";
 import { BUILD, enter, FRENCH, PLAY, tapsAfter, TO_TITLE } from "../replay.js";
 import { Firefox, WebKit } from "./engines.js";
-import { desktopShot, Lab, SHOTS } from "./phone.js";
+import { desktopShot, KEPT_WHOLE, Lab, SHOTS, UNKEPT } from "./phone.js";
 
 // Enough of level 2 to put three things into the strip: the picture card, the yarn and the scissors.
 const ROOM = [...FRENCH, ...PLAY, ...enter(2)];
@@ -55,11 +55,7 @@ for (const [name, Engine] of [["firefox", Firefox], ["webkit", WebKit]]) {
 
       // Kept on the device: the service worker has stored the whole version.
       for (let tries = 0; ; ++tries) {
-        const whole = await tab.evaluate(async () => {
-          const [name] = await caches.keys();
-          return !!name && !!(await (await caches.open(name)).match("whole"));
-        });
-        if (whole) break;
+        if (await tab.evaluate(KEPT_WHOLE)) break;
         assert.ok(tries < 100, "the site was not kept on the device");
         await sleep(200);
       }
@@ -68,7 +64,7 @@ for (const [name, Engine] of [["firefox", Firefox], ["webkit", WebKit]]) {
       await tab.reload();
       await shows(tab, "offline", [...TO_TITLE, ...FRENCH]);
       assert.equal(await tab.evaluate(() => localStorage.getItem("Parlow")), stored);
-      assert.deepEqual(tab.complaints.filter(line => !line.includes("saved progress")), []);
+      if (tab.complaints) assert.deepEqual(tab.complaints.filter(line => line !== UNKEPT), []);
       await tab.close();
     });
   });

@@ -80,6 +80,12 @@ export class Lab {
   }
 }
 
+// In the page: the name of the version's store once the service worker has kept the version whole, else "".
+export const KEPT_WHOLE = async () => {
+  const [name] = await caches.keys();
+  return name && (await (await caches.open(name)).match("whole")) ? name : "";
+};
+
 // What a browser that keeps no site for good says, which is no fault of the game's.
 export const UNKEPT = "the browser may clear the saved progress: it did not agree to keep it";
 

@@ -9,7 +9,7 @@ import { serve } from "../../tools/serve.js";
 import { after, before, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { BUILD, enter, FRENCH, PLAY, ROOT, tapsAfter, TO_TITLE, walkthrough } from "../replay.js";
-import { desktopShot, Lab } from "./phone.js";
+import { desktopShot, KEPT_WHOLE, Lab, UNKEPT } from "./phone.js";
 
 
 let lab;
@@ -38,15 +38,8 @@ async function eventually(page, question, argument) {
   assert.fail(`never: ${question}`);
 }
 
-// The name of the version's store, once the service worker has kept the version whole.
-const WORKER_READY = () =>
-  navigator.serviceWorker.ready.then(async () => {
-    for (;;) {
-      const [name] = await caches.keys();
-      if (name && (await (await caches.open(name)).match("whole"))) return name;
-      await new Promise(resolve => setTimeout(resolve, 100));
-    }
-  });
+// What the build measured: the version's name and each file's size and digest.
+const measureOf = folder => JSON.parse(readFileSync(join(folder, "sw.js"), "utf8").match(/const BUILD = (.*);/)[1]);
 
 const stored = phone => phone.page.evaluate(() => localStorage.getItem("Parlow"));
 
@@ -117,7 +110,7 @@ test("a failed or damaged download shows a message, and the retry loads the game
     await phone.page.waitForSelector("#failure.shown", { state: "detached" });
     await shows(phone, "retried", TO_TITLE);
     // What the failed visit fetched is stored only as the build made it, and only once all of it is.
-    const version = await phone.page.evaluate(WORKER_READY);
+    const version = await eventually(phone.page, KEPT_WHOLE);
     const sizes = await phone.page.evaluate(async cache => {
       const stored = await caches.open(cache);
       return Promise.all(["game.wasm", "first.pack", "rest.pack"].map(async name => (await (await stored.match(name)).blob()).size));
@@ -284,8 +277,8 @@ test("from the second launch on the game starts from the device, and keeps only 
   const site = await serve(join(BUILD, "web"), 0);
   const phone = await lab.phone(() => {}, site.address);
   await phone.play([...TO_TITLE, ...FRENCH]);
-  const version = await phone.page.evaluate(WORKER_READY);
-  const files = JSON.parse(readFileSync(join(BUILD, "web", "sw.js"), "utf8").match(/const BUILD = (.*);/)[1]).files;
+  const version = await eventually(phone.page, KEPT_WHOLE);
+  const files = measureOf(join(BUILD, "web")).files;
   const kept = await phone.page.evaluate(async name => (await (await caches.open(name)).keys()).map(request => request.url), version);
   assert.deepEqual(kept.sort(), [...Object.keys(files), "whole"].map(name => new URL(name, site.address).href).sort());
   assert.equal(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
@@ -305,7 +298,7 @@ function siteCopy() {
   const rebuild = change => {
     change(folder);
     execFileSync("node", [join(ROOT, "platform/web/make_site.js"), folder, join(BUILD, "parlow.pack")]);
-    return JSON.parse(readFileSync(join(folder, "sw.js"), "utf8").match(/const BUILD = (.*);/)[1]).version;
+    return measureOf(folder).version;
   };
   return { folder, rebuild, remove: () => rmSync(folder, { recursive: true }) };
 }
@@ -315,7 +308,7 @@ test("a new build takes over whole at the next launch, and a half-fetched one ne
   const site = await serve(copy.folder, 0);
   const phone = await lab.phone(() => {}, site.address);
   await phone.play(TO_TITLE);
-  const first = await phone.page.evaluate(WORKER_READY);
+  const first = await eventually(phone.page, KEPT_WHOLE);
   const pageVersion = () => phone.page.evaluate(() => BUILD.version);
 
   const second = copy.rebuild(folder => appendFileSync(join(folder, "turn.svg"), "\n"));
@@ -344,7 +337,7 @@ test("a new build takes over whole at the next launch, and a half-fetched one ne
 test("a damaged stored version is not used, and is stored whole again", async () => {
   const phone = await lab.phone();
   await phone.play(TO_TITLE);
-  const version = await phone.page.evaluate(WORKER_READY);
+  const version = await eventually(phone.page, KEPT_WHOLE);
   await phone.page.evaluate(async name => {
     const cache = await caches.open(name);
     await cache.put("rest.pack", new Response(new Uint8Array(1000)));
@@ -370,7 +363,7 @@ test("refused persistence and blocked storage leave the game playing, and are to
   await phone.play([...TO_TITLE, ...FRENCH, ...FRENCH]);
   await shows(phone, "refused", [...TO_TITLE, ...FRENCH, ...FRENCH]);
   assert.deepEqual(phone.complaints.sort(), [
-    "the browser may clear the saved progress: it did not agree to keep it",
+    UNKEPT,
     "the site cannot be kept on this device: its storage is blocked or full",
   ]);
   await phone.page.close();

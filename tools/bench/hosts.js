@@ -9,7 +9,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { gzipSync } from "node:zlib";
 import { Screen } from "../../tests/programs/screen.js";
 import { BUILD, enter, PLAY, TO_TITLE, walkthrough } from "../../tests/replay.js";
-import { desktopShot, Lab } from "../../tests/web/phone.js";
+import { desktopShot, KEPT_WHOLE, Lab } from "../../tests/web/phone.js";
 
 const MIB = 2 ** 20;
 const report = (what, figure) => console.log(what.padEnd(52), figure);
@@ -189,7 +189,7 @@ async function measureStart() {
       const shown = await phone.page.evaluate(() => performance.now());
       report(`start, ${launch}, ${network}`, `first picture ${Math.round(picture)} ms, title ${(shown / 1000).toFixed(1)} s`);
       // The version is kept whole on the device before the next launch.
-      await phone.page.waitForFunction(() => caches.keys().then(async ([name]) => !!name && !!(await (await caches.open(name)).match("whole"))), undefined, { timeout: 120000, polling: 500 });
+      await phone.page.waitForFunction(KEPT_WHOLE, undefined, { timeout: 120000, polling: 500 });
     }
     await phone.page.context().close();
   }
