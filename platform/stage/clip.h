@@ -235,6 +235,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Schedule;
 
   void jump(int frame, bool playOn);
+  // Starts what the frame just laid out made, and runs its scripts, unless one of them jumped again meanwhile.
   void runFrame(int thisJump);
   void advance();
   void setPlaying(bool playing);

@@ -138,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene(int width, int height) {
   return answer(changed.empty() ? "" : toJson(browser->scene, changed));
 }
 
-// The per cent that the preloader's train shows, or 100 once the preloader has gone.
+// The per cent that the preloader's train shows, or 100 once the preloader has gone. The preloader stands on
+// the root's first two frames, and its train `_mc` shows the per cent as its frame.
 EMSCRIPTEN_KEEPALIVE int web_shown_progress() {
   const Clip& root = browser->stage->root();
   const Clip* train = root.frame() <= 2 ? root.find("_mc") : nullptr;

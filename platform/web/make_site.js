@@ -11,14 +11,16 @@ import { fileURLToPath } from "node:url";
 
 const [site, pictures] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
-const BACKGROUND = "#53429f"; // of the page and the preloader's notices
-const THEME = "#53429f";
+const BACKGROUND = "#53429f"; // of the page around the game, and of its notices
+const THEME = BACKGROUND;
+const ICON_GROUND = "#6a55c6"; // of the icon's own rounded square
 
 // ---- Icons: the drawing as it is, and on a full square for launchers that cut their own shape.
 
 const icon = readFileSync(join(site, "icon.svg"), "utf8");
+// The drawing without its <svg> tag.
 const inner = icon.replace(/^[\s\S]*?<svg[^>]*>/, "").replace(/<\/svg>\s*$/, "");
-const fullSquare = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="64" height="64" fill="#6a55c6"/>
+const fullSquare = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="64" height="64" fill="${ICON_GROUND}"/>
   <g transform="translate(9.6 9.6) scale(.7)">${inner}</g></svg>`; // within the safe circle of a maskable icon
 const render = (svg, size, name) =>
   execFileSync("rsvg-convert", ["--width", String(size), "--height", String(size), "--output", join(site, name)], { input: svg });
@@ -66,6 +68,7 @@ const version = sha256(JSON.stringify([files, page, worker])).slice(0, 16);
 
 // The two drawings number their definitions alike; each gets its own prefix.
 const prefixed = (svg, prefix) => svg.replace(/(id="|href="#|url\(#)d(\d+)/g, `$1${prefix}$2`);
+// A drawing put where its viewBox says, inside the page's picture of the stage.
 const placed = svg => {
   const [x, y] = svg.match(/viewBox="([-\d.]+) ([-\d.]+)/).slice(1);
   return svg.replace(/^<svg /, `<svg x="${x}" y="${y}" `);
@@ -78,6 +81,7 @@ const preloader = `<svg id="preloader" xmlns="http://www.w3.org/2000/svg" viewBo
 const START = ["host.js", "game.js", "game.wasm", "device.js", "offline.js", "painter.js", "rasters.js", "vectors.js",
   "speaker.js", "drawer.js", "parlow.conf", "first.pack", "rest.pack", "andika/700.css", "andika/files/andika-latin-700-normal.woff2"];
 const start = Object.fromEntries(START.map(name => [name, files[name].size]));
+// The template with the build's measure in the place kept for it.
 const filled = (template, value) => {
   const [before, after] = template.split("/* build */ { version: \"\", start: {} }");
   if (after === undefined) throw new Error("index.html: the place of the build's measure is missing");
