@@ -214,19 +214,15 @@ TEST_F(Level4, TheDoorOpensOneStepATapAndCannotBeLeft) {
 }
 
 TEST_F(Level4, FromTheDoorsUseTheOptionsButtonIsOutOfReachUntilTheLevelIsComplete) {
-  const auto optionsInReach = [&] {
-    return std::ranges::any_of(player.rig().targets(),
-                               [](const Target& target) { return target.clip->name() == "options"; });
-  };
   reachBallRun();
   fetchHorseshoe(player);
   player.tap({"hit15", "zss7"});
-  EXPECT_TRUE(optionsInReach());
+  EXPECT_TRUE(player.canTap("options"));
   player.select(20);
   player.tapAtOnce("hitstobj7");
   for (int ms = 0; player.screen() == "addlevel"; ms += 50) {
     ASSERT_LT(ms, 10000) << "the door never let the player out";
-    ASSERT_FALSE(optionsInReach()) << "door on frame " << frame("fdoor");
+    ASSERT_FALSE(player.canTap("options")) << "door on frame " << frame("fdoor");
     if (player.canTap("zs99")) player.tapAtOnce("zs99");
     player.wait(50);
   }

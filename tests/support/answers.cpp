@@ -128,9 +128,7 @@ bool enterAnswer(Player& player) {
 
 void solveWidget(Player& player) {
   player.expect(enterAnswer(player), "no puzzle with a known answer is in reach");
-  player.pause("answer");
-  player.wait(Player::kPaceMs);
-  player.pause("solved");
+  player.awaitAnswer("answer");
 }
 
 }  // namespace parlow
