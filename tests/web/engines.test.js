@@ -9,7 +9,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { serve } from "../../tools/serve.js";
 import { BUILD, enter, FRENCH, PLAY, tapsAfter, TO_TITLE } from "../replay.js";
 import { Firefox, WebKit } from "./engines.js";
-import { desktopShot, KEPT_WHOLE, Lab, SHOTS, UNKEPT } from "./phone.js";
+import { KEPT_WHOLE, Lab, SHOTS, UNKEPT } from "./phone.js";
 
 // Enough of level 2 to put three things into the strip: the picture card, the yarn and the scissors.
 const ROOM = [...FRENCH, ...PLAY, ...enter(2)];
@@ -33,16 +33,13 @@ for (const [name, Engine] of [["firefox", Firefox], ["webkit", WebKit]]) {
     });
 
     const shows = async (tab, shot, commands, tolerance = 0.02) => {
-      const expected = desktopShot(`${name}-${shot}`, commands);
-      let difference;
-      for (let tries = 0; tries < 30; ++tries) {
+      const shoot = async () => {
         const png = await tab.shot();
         writeFileSync(join(SHOTS, `${name}-${shot}-browser.png`), png);
-        difference = await lab.difference(png, expected);
-        if (difference < tolerance) return;
-        await sleep(500);
-      }
-      assert.fail(`${shot}: ${(difference * 100).toFixed(1)} % of the picture differs from the desktop's`);
+        return png;
+      };
+      const difference = await lab.compareWithDesktop(shoot, `${name}-${shot}`, commands, tolerance);
+      assert.ok(difference < tolerance, `${shot}: ${(difference * 100).toFixed(1)} % of the picture differs from the desktop's`);
     };
 
     test("the title, a room played by touch, the store kept, and a start without the network", async () => {

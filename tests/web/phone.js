@@ -57,6 +57,19 @@ export class Lab {
     return phone;
   }
 
+  // Takes screenshots with `shoot()` until one shows what the desktop shows after the commands, for some 15 s.
+  // Answers how much of the last one differed, which is below `tolerance` if one matched.
+  async compareWithDesktop(shoot, name, commands, tolerance) {
+    const expected = desktopShot(name, commands);
+    let difference;
+    for (let tries = 0; tries < 30; ++tries) {
+      difference = await this.difference(await shoot(), expected);
+      if (difference < tolerance) break;
+      await sleep(500);
+    }
+    return difference;
+  }
+
   // The share of the stage in which two screenshots plainly differ.
   async difference(...pngs) {
     const page = await this.browser.newPage();

@@ -18,14 +18,8 @@ after(() => lab.close());
 
 // Waits until the phone shows what the desktop shows after these commands.
 async function shows(phone, name, commands, tolerance = 0.01) {
-  const expected = desktopShot(name, commands);
-  let difference;
-  for (let tries = 0; tries < 30; ++tries) {
-    difference = await lab.difference(await phone.shot(name), expected);
-    if (difference < tolerance) return;
-    await phone.play(["wait 500"]);
-  }
-  assert.fail(`${name}: ${(difference * 100).toFixed(1)} % of the picture differs from the desktop's`);
+  const difference = await lab.compareWithDesktop(() => phone.shot(name), name, commands, tolerance);
+  assert.ok(difference < tolerance, `${name}: ${(difference * 100).toFixed(1)} % of the picture differs from the desktop's`);
 }
 
 // Asks the page until the answer is true, also across the page's own reloads.
