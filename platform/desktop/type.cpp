@@ -77,7 +77,7 @@ double Type::addPath(cairo_t* canvas, const std::string& text, const TextFormat&
   const std::array lines = {layOut(shown.substr(0, *at)), layOut(shown.substr(*at + 1))};
   const double widest = std::max(widthOf(lines[0], format), widthOf(lines[1], format));
   const double share = std::min(kTwoLineShare, format.maxWidth / widest);
-  const double gap = 0.55 * share * format.size;  // from the middle of the two to each
+  const double gap = kTwoLineGap * share * format.size;
   addLine(canvas, lines[0], format, share, -gap);
   addLine(canvas, lines[1], format, share, gap);
   return widest * share;

@@ -20,6 +20,8 @@ inline std::string_view withoutByteOrderMark(std::string_view text) {
 // them at most kTwoLineShare of its size, so that both stand where the one line would.
 constexpr double kLeastShare = 0.7;
 constexpr double kTwoLineShare = 0.75;
+// From the middle of the two lines to the middle of each, in their own size.
+constexpr double kTwoLineGap = 0.55;
 
 // Where such a label breaks: the space nearest its middle, counted in characters (the earlier of two as
 // near). None if it has no space. The hosts break it alike, whatever their type measures.

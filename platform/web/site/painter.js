@@ -11,6 +11,7 @@ const font = size => `bold ${size}px Andika, "Noto Sans", sans-serif`;
 // Those of platform/stage/text.h.
 const LEAST_SHARE = 0.7;
 const TWO_LINE_SHARE = 0.75;
+const TWO_LINE_GAP = 0.55;
 
 // The index of the space nearest the middle of the text, counted in characters (the earlier of two as near).
 function lineBreak(text) {
@@ -172,7 +173,7 @@ export class Painter {
     const lines = [text.slice(0, at), text.slice(at + 1)].map(line => line.trimEnd());
     const widths = lines.map(widthOf);
     const share = Math.min(TWO_LINE_SHARE, maxWidth / Math.max(...widths));
-    const gap = 0.55 * share * size;
+    const gap = TWO_LINE_GAP * share * size;
     lines.forEach((line, index) => this.drawTextLine(line, widths[index], size, share, index ? gap : -gap, format));
   }
 
